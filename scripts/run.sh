@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Starts the program; without the windows, checks the example files instead.
+set -euo pipefail
+build=${1:-build}
+cd "$(dirname "$0")/.."
+if [ -x "$build/app/dilatany" ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  exec "$build/app/dilatany"
+fi
+if [ -x "$build/app/dilatany" ]; then
+  echo "Není k dispozici žádný displej (DISPLAY ani WAYLAND_DISPLAY), okna nelze ukázat."
+  echo "Místo toho kontroluji vzorové soubory programem dilatany-check:"
+fi
+status=0
+"$build/cli/dilatany-check" u examples/u-*.dat || status=$?
+"$build/cli/dilatany-check" l examples/l-*.dat || status=$?
+# 1 only means that an example does not pass its check.
+[ "$status" -le 1 ] || exit "$status"
