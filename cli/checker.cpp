@@ -12,12 +12,12 @@
 #include "core/get_number.h"
 #include "core/messages.h"
 #include "files/input_file.h"
+#include "files/output_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <istream>
 #include <iterator>
 #include <optional>
@@ -106,17 +106,57 @@ bool ResolveDesignOptions(Options &options, std::ostream &err)
     if (options.reserveText) {
         double reserve = 0;
         const std::string &text = *options.reserveText;
+        const std::variant<design::Decimal, design::DecimalError> decimal = design::ReadDecimal(text);
+        if (const auto *error = std::get_if<design::DecimalError>(&decimal)) {
+            err << "dilatany-check: rezerva „" << EscapeText(text) << "“ "
+                << (*error == design::DecimalError::TooManyDigits ? "má více než 17 platných číslic"
+                                                                  : "není desetinné číslo")
+                << "\n";
+            return false;
+        }
         const auto res = std::from_chars(text.data(), text.data() + text.size(), reserve);
-        if (!design::ParseDecimal(text) || res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+        if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
             err << "dilatany-check: rezerva „" << EscapeText(text) << "“ není desetinné číslo\n";
             return false;
         }
         options.reserve = reserve;
-        options.reserveText = design::DecimalText(*design::ParseDecimal(text));
+        options.reserveText = design::DecimalText(std::get<design::Decimal>(decimal));
     }
     if (options.mode == Mode::Sweep && options.files.size() != 1) {
         err << "dilatany-check: --sweep bere právě jeden soubor\n";
         return false;
+    }
+    return true;
+}
+
+// An output that is an input file or the other output would destroy what the
+// run reads or writes: refused before anything is read or written.
+bool OutputsApart(const Options &options, std::ostream &err)
+{
+    struct Output {
+        std::string_view option;
+        const std::optional<std::string> &name;
+    };
+    const Output outputs[] = {{"--plot", options.plot}, {"--report", options.report}};
+    for (std::size_t o = 0; o < std::size(outputs); ++o) {
+        if (!outputs[o].name)
+            continue;
+        const std::string &name = *outputs[o].name;
+        const std::filesystem::path path = PathFromArgument(name);
+        for (const std::string &file : options.files) {
+            if (file != "-" && files::SameFile(path, PathFromArgument(file))) {
+                err << "dilatany-check: " << outputs[o].option << " „" << EscapeText(name)
+                    << "“ je týž soubor jako vstupní soubor „" << EscapeText(file) << "“\n";
+                return false;
+            }
+        }
+        for (std::size_t other = o + 1; other < std::size(outputs); ++other) {
+            if (outputs[other].name && files::SameFile(path, PathFromArgument(*outputs[other].name))) {
+                err << "dilatany-check: " << outputs[o].option << " a " << outputs[other].option << " míří do téhož souboru „"
+                    << EscapeText(name) << "“\n";
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -135,6 +175,14 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
                 return false;
             }
             into = args[++a];
+            return true;
+        };
+        // An option that takes a value is given at most once.
+        auto once = [&](const std::optional<std::string> &into) {
+            if (into) {
+                err << "dilatany-check: " << arg << " nelze opakovat\n";
+                return false;
+            }
             return true;
         };
         auto mode = [&](Mode m) {
@@ -166,14 +214,17 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
             if (!mode(Mode::Sweep))
                 return std::nullopt;
         } else if (!optionsEnded && arg == "--reserve") {
-            if (!value(options.reserveText))
+            if (!once(options.reserveText) || !value(options.reserveText))
                 return std::nullopt;
-        } else if (!optionsEnded && arg == "--report") {
-            if (!value(options.report))
+        } else if (!optionsEnded && (arg == "--report" || arg == "--plot")) {
+            std::optional<std::string> &into = arg == "--report" ? options.report : options.plot;
+            if (!once(into) || !value(into))
                 return std::nullopt;
-        } else if (!optionsEnded && arg == "--plot") {
-            if (!value(options.plot))
+            if (*into == "-") {
+                err << "dilatany-check: " << arg
+                    << " potřebuje jméno souboru; „-“ nelze, standardní výstup nese řádky výsledků\n";
                 return std::nullopt;
+            }
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -205,10 +256,12 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
     }
     if (!ResolveDesignOptions(options, err))
         return std::nullopt;
+    if (!OutputsApart(options, err))
+        return std::nullopt;
     return options;
 }
 
-files::ReadResult ReadStandardInput(std::istream &in, Shape shape)
+std::variant<std::string, files::FileError> ReadStandardInput(std::istream &in)
 {
     std::string bytes;
     // A read error (standard input is a folder, or closed) is reported by
@@ -227,14 +280,25 @@ files::ReadResult ReadStandardInput(std::istream &in, Shape shape)
         in.clear(std::ios::badbit);
         return files::FileError{files::FileError::Kind::CannotOpen, FillMessage(kCannotReadStandardInput, {"-"})};
     }
-    return files::ParseInputData(bytes, shape, "-");
+    return bytes;
 }
 
-files::ReadResult ReadOne(const Options &options, const std::string &file, std::istream &in)
+// One input file as read, once: its bytes (what the sheet hashes) and the set
+// they hold, or why it was refused.
+struct InputRead {
+    std::string bytes;
+    files::ReadResult set;
+};
+
+InputRead ReadOne(const Options &options, const std::string &file, std::istream &in)
 {
-    if (file == "-")
-        return ReadStandardInput(in, options.shape);
-    return files::ReadInputFile(PathFromArgument(file), options.shape, file);
+    std::variant<std::string, files::FileError> bytes =
+        file == "-" ? ReadStandardInput(in) : files::ReadInputBytes(PathFromArgument(file), file);
+    if (auto *refused = std::get_if<files::FileError>(&bytes))
+        return {{}, std::move(*refused)};
+    InputRead read{std::move(std::get<std::string>(bytes)), InputTexts{}};
+    read.set = files::ParseInputData(read.bytes, options.shape, file);
+    return read;
 }
 
 // The error line of a file; returns its exit status.
@@ -281,9 +345,8 @@ std::string TraceMembers(Shape shape, const CheckTrace &trace, bool withForces)
 }
 
 // One line of output per file; returns the file's exit status.
-int CheckOne(const Options &options, const std::string &file, std::istream &in, std::ostream &out)
+int CheckOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
 {
-    const files::ReadResult read = ReadOne(options, file, in);
     auto error = [&](const std::string &message) { return ErrorLine(options, file, message, out); };
 
     if (const auto *refused = std::get_if<files::FileError>(&read))
@@ -319,14 +382,15 @@ int CheckOne(const Options &options, const std::string &file, std::istream &in, 
     return result.fails() ? kSomeFailed : kAllPassed;
 }
 
-// Pads a UTF-8 text to `width` characters.
+// Pads a UTF-8 text to `width` characters for a column that another one
+// follows; a text as wide as the column or wider still gets one blank, so
+// the next column never touches it.
 std::string Pad(std::string text, std::size_t width)
 {
     std::size_t chars = 0;
     for (const char c : text)
         chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (chars < width)
-        text.append(width - chars, ' ');
+    text.append(chars < width ? width - chars : 1, ' ');
     return text;
 }
 
@@ -343,11 +407,10 @@ void TraceValues(std::ostream &out, Shape shape, const std::vector<TraceValue> &
 }
 
 // The calculation of one file as a person reads it; returns the exit status.
-int TraceOne(const Options &options, const std::string &file, std::istream &in, std::ostream &out)
+int TraceOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
 {
     out << "Soubor " << EscapeText(file) << " ("
         << (options.shape == Shape::ULoop ? "U-dilatan" : "L-dilatan") << ")\n";
-    const files::ReadResult read = ReadOne(options, file, in);
     if (const auto *refused = std::get_if<files::FileError>(&read)) {
         out << "  Chyba: " << EscapeText(refused->message) << "\n\n";
         return kError;
@@ -400,44 +463,26 @@ std::string Now()
     return buf;
 }
 
-// Writes the calculation sheet of the file; the check line or the sweep has
-// already been printed. Returns an error status or kAllPassed.
-int WriteReport(const Options &options, const std::string &file, const std::optional<std::string> &chartSvg,
-                std::ostream &err)
+// Writes the calculation sheet of the file from the bytes it was read from;
+// the check line or the sweep has already been printed. Returns an error
+// status or kAllPassed.
+int WriteReport(const Options &options, const std::string &file, const InputRead &read,
+                const std::optional<std::string> &chartSvg, std::ostream &err)
 {
-    const files::ReadResult read = files::ReadInputFile(PathFromArgument(file), options.shape, file);
-    if (const auto *refused = std::get_if<files::FileError>(&read)) {
-        err << "dilatany-check: protokol nelze sestavit: " << EscapeText(refused->message) << '\n';
-        return kError;
-    }
-    std::ifstream input(PathFromArgument(file), std::ios::binary);
-    std::string bytes;
-    std::istreambuf_iterator<char> it(input), end;
-    for (; it != end && bytes.size() <= files::kMaxFileSize; ++it)
-        bytes.push_back(*it);
-    if (input.bad()) {
-        err << "dilatany-check: soubor „" << EscapeText(file) << "“ nelze přečíst\n";
-        return kError;
-    }
-    // The texts of the page come from the very bytes the hash is taken of.
-    const files::ReadResult parsed = files::ParseInputData(bytes, options.shape, file);
-    if (const auto *refused = std::get_if<files::FileError>(&parsed)) {
+    if (const auto *refused = std::get_if<files::FileError>(&read.set)) {
         err << "dilatany-check: protokol nelze sestavit: " << EscapeText(refused->message) << '\n';
         return kError;
     }
     ReportData data;
     data.shape = options.shape;
     data.fileName = file;
-    data.sha256 = Sha256Hex(bytes);
+    data.sha256 = Sha256Hex(read.bytes);
     data.when = Now();
-    data.texts = std::get<InputTexts>(parsed);
+    data.texts = std::get<InputTexts>(read.set);
     data.evaluation = Evaluate(data.texts, &data.trace);
     data.chartSvg = chartSvg;
-    std::ofstream html(PathFromArgument(*options.report), std::ios::binary | std::ios::trunc);
-    html << ReportHtml(data);
-    html.close();
-    if (!html) {
-        err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*options.report) << "“\n";
+    if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*options.report), ReportHtml(data))) {
+        err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*options.report) << "“: " << *reason << '\n';
         return kError;
     }
     return kAllPassed;
@@ -487,24 +532,23 @@ struct GridRun {
 
 // Reads the file of a design command and finds its grid; where either is
 // refused, writes the error line and gives the exit status instead.
-std::variant<GridRun, int> PrepareGridRun(const Options &options, const std::string &file, std::istream &in,
+std::variant<GridRun, int> PrepareGridRun(const Options &options, const std::string &file, const files::ReadResult &read,
                                           std::ostream &out)
 {
-    files::ReadResult read = ReadOne(options, file, in);
     if (const auto *refused = std::get_if<files::FileError>(&read))
         return ErrorLine(options, file, refused->message, out);
-    InputTexts &texts = std::get<InputTexts>(read);
+    const InputTexts &texts = std::get<InputTexts>(read);
     std::optional<design::Grid> grid = GridFor(options, file, texts, out);
     if (!grid)
         return kError;
     if (const std::optional<std::string> message = OtherInputsUnreadable(options, texts, *grid))
         return ErrorLine(options, file, *message, out);
-    return GridRun{std::move(texts), std::move(*grid)};
+    return GridRun{texts, std::move(*grid)};
 }
 
-int SolveOne(const Options &options, const std::string &file, std::istream &in, std::ostream &out)
+int SolveOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
 {
-    std::variant<GridRun, int> prepared = PrepareGridRun(options, file, in, out);
+    std::variant<GridRun, int> prepared = PrepareGridRun(options, file, read, out);
     if (const int *status = std::get_if<int>(&prepared))
         return *status;
     const InputTexts &texts = std::get<GridRun>(prepared).texts;
@@ -540,10 +584,10 @@ double GridValue(const std::string &text)
     return value;
 }
 
-int SweepFile(const Options &options, const std::string &file, std::istream &in, std::ostream &out,
+int SweepFile(const Options &options, const std::string &file, const InputRead &read, std::ostream &out,
               std::ostream &err)
 {
-    std::variant<GridRun, int> prepared = PrepareGridRun(options, file, in, out);
+    std::variant<GridRun, int> prepared = PrepareGridRun(options, file, read.set, out);
     if (const int *status = std::get_if<int>(&prepared))
         return *status;
     const InputTexts &texts = std::get<GridRun>(prepared).texts;
@@ -553,9 +597,8 @@ int SweepFile(const Options &options, const std::string &file, std::istream &in,
     chart.shape = options.shape;
     chart.field = options.field;
     bool anyPasses = false;
+    // Once standard output has failed nobody reads the lines: stop computing.
     design::Sweep(texts, *options.field, *grid, [&](std::size_t, const std::string &text, const Evaluation &e) {
-        if (!out)
-            return;
         const bool passes = design::Passes(e, std::nullopt);
         anyPasses = anyPasses || passes;
         SweepChart::Point point{GridValue(text), std::nullopt, passes};
@@ -584,20 +627,22 @@ int SweepFile(const Options &options, const std::string &file, std::istream &in,
                 out << text << "\terror\t" << EscapeText(message) << '\n';
         }
         chart.points.push_back(point);
+        return static_cast<bool>(out);
     });
+    // A chart or sheet of lines that never reached the reader would look
+    // whole and be cut short: nothing is written once the output failed.
+    if (!out.flush())
+        return kOutputError;
     chart.current = ParseNumber(texts[options.field->index]);
     const std::string chartSvg = SweepChartSvg(chart);
     if (options.plot) {
-        std::ofstream svg(PathFromArgument(*options.plot), std::ios::binary | std::ios::trunc);
-        svg << chartSvg;
-        svg.close();
-        if (!svg) {
-            err << "dilatany-check: graf nelze zapsat do „" << EscapeText(*options.plot) << "“\n";
+        if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*options.plot), chartSvg)) {
+            err << "dilatany-check: graf nelze zapsat do „" << EscapeText(*options.plot) << "“: " << *reason << '\n';
             return kError;
         }
     }
     if (options.report)
-        if (const int status = WriteReport(options, file, chartSvg, err); status != kAllPassed)
+        if (const int status = WriteReport(options, file, read, chartSvg, err); status != kAllPassed)
             return status;
     return anyPasses ? kAllPassed : kSomeFailed;
 }
@@ -683,20 +728,26 @@ int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream
         return kAllPassed;
     }
     if (options->mode == Mode::Sweep) {
-        const int status = SweepFile(*options, options->files.front(), in, out, err);
+        const std::string &file = options->files.front();
+        const int status = SweepFile(*options, file, ReadOne(*options, file, in), out, err);
         return out ? status : kOutputError;
     }
     int status = kAllPassed;
     for (const std::string &file : options->files) {
+        const InputRead read = ReadOne(*options, file, in);
         int one = kAllPassed;
         if (options->mode == Mode::Solve)
-            one = SolveOne(*options, file, in, out);
+            one = SolveOne(*options, file, read.set, out);
         else if (options->mode == Mode::Trace)
-            one = TraceOne(*options, file, in, out);
+            one = TraceOne(*options, file, read.set, out);
         else
-            one = CheckOne(*options, file, in, out);
-        if (options->report)
-            one = std::max(one, WriteReport(*options, file, std::nullopt, err));
+            one = CheckOne(*options, file, read.set, out);
+        if (options->report) {
+            // The sheet is written only once its line has reached the reader.
+            if (!out.flush())
+                return kOutputError;
+            one = std::max(one, WriteReport(*options, file, read, std::nullopt, err));
+        }
         status = std::max(status, one);
         // Nothing more can reach the reader; main says why.
         if (!out)

@@ -19,6 +19,8 @@ void AppendHexByte(std::string &out, unsigned char byte, bool withPrefix)
     out += kDigits[byte & 0x0F];
 }
 
+} // namespace
+
 bool Prints(char32_t cp)
 {
     if (cp < 0x20 || cp == 0x7F)
@@ -27,8 +29,6 @@ bool Prints(char32_t cp)
         return false;
     return cp != 0x2028 && cp != 0x2029;
 }
-
-} // namespace
 
 std::string EscapeText(std::string_view text)
 {

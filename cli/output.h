@@ -9,6 +9,10 @@
 
 namespace dilatany::cli {
 
+/// Whether a character shows as itself: not a control character (C0, DEL,
+/// C1) and not a line or paragraph separator.
+bool Prints(char32_t cp);
+
 /// A text for one tab-separated field of the text output. UTF-8 characters
 /// that print stand as they are; a backslash becomes "\\", a tab "\t", a line
 /// feed "\n", a carriage return "\r", and every other byte that is not a

@@ -1,10 +1,12 @@
 #include "cli/report.h"
 
 #include "cli/drawings.h"
+#include "cli/output.h"
 #include "cli/quantity_texts.h"
 #include "cli/svg_chart.h"
 #include "core/design.h"
 #include "core/messages.h"
+#include "core/utf8.h"
 
 namespace dilatany::cli {
 namespace {
@@ -23,10 +25,32 @@ td.value { text-align: right; font-family: "Courier New", monospace; white-space
 .drawing svg, .chart svg { width: 100%; height: auto; max-height: 110mm; }
 .verdict { color: #ff0000; font-weight: bold; font-size: 13pt; }
 .fault { color: #ff0000; font-weight: bold; }
+.ctl { border: 0.2mm solid #888; border-radius: 0.5mm; padding: 0 0.3mm; font-family: "Courier New", monospace; font-size: 8pt; color: #555; }
 @media print { h2 { page-break-after: avoid; } .chart { page-break-inside: avoid; } }
 )";
 
 std::string H(std::string_view text) { return XmlEscape(text); }
+
+// A text from outside (a file name, a box text) exactly as it is: characters
+// that print stand HTML-escaped, and each one that does not, or each byte
+// that is no UTF-8, shows as the escape the text output uses, marked so that
+// it cannot be taken for typed characters. The page stays valid UTF-8.
+std::string Shown(std::string_view text)
+{
+    std::string html;
+    while (!text.empty()) {
+        std::size_t n = 1;
+        const std::optional<char32_t> cp = DecodeUtf8(text, n);
+        if (!cp)
+            n = 1;
+        if (cp && Prints(*cp))
+            html += H(text.substr(0, n));
+        else
+            html += "<span class=\"ctl\">" + H(EscapeText(text.substr(0, n))) + "</span>";
+        text.remove_prefix(n);
+    }
+    return html;
+}
 
 // An SVG file as an element inside the page: without its XML declaration.
 std::string InlineSvg(std::string_view svg)
@@ -63,12 +87,12 @@ std::string ReportHtml(const ReportData &data)
     const bool uloop = data.shape == Shape::ULoop;
     const std::string shapeName = uloop ? "U-dilatan" : "L-dilatan";
     std::string html = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>Výpočet " +
-                       shapeName + " – " + H(data.fileName) + "</title>\n<style>" + std::string(kStyle) +
+                       shapeName + " – " + H(EscapeText(data.fileName)) + "</title>\n<style>" + std::string(kStyle) +
                        "</style>\n</head>\n<body>\n";
     html += "<h1>Kontrola napětí – " + shapeName + "</h1>\n<table class=\"meta\">\n";
     html += "<tr><td>Program:</td><td>" + H(ProgramNameAndVersion()) + "</td></tr>\n";
     html += "<tr><td>Datum a čas výpočtu:</td><td>" + H(data.when) + "</td></tr>\n";
-    html += "<tr><td>Vstupní soubor:</td><td>" + H(data.fileName) + "</td></tr>\n";
+    html += "<tr><td>Vstupní soubor:</td><td>" + Shown(data.fileName) + "</td></tr>\n";
     html += "<tr><td>SHA-256 souboru:</td><td class=\"hash\">" + H(data.sha256) + "</td></tr>\n</table>\n";
 
     html += "<h2>Schéma</h2>\n<div class=\"drawing\">" + InlineSvg(DrawingSvg(data.shape)) + "</div>\n";
@@ -76,7 +100,7 @@ std::string ReportHtml(const ReportData &data)
     html += "<h2>Vstupní údaje</h2>\n<table>\n<tr><th>Údaj</th><th>Text v souboru</th><th>Jednotka</th></tr>\n";
     for (const std::int16_t index : FileOrder(data.shape)) {
         const InputField &field = *FindField(data.shape, index);
-        html += "<tr><td>" + H(TrimmedCaption(field)) + "</td><td class=\"value\">" + H(data.texts[index]) +
+        html += "<tr><td>" + H(TrimmedCaption(field)) + "</td><td class=\"value\">" + Shown(data.texts[index]) +
                 "</td><td>" + H(field.unit) + "</td></tr>\n";
     }
     html += "</table>\n";

@@ -15,10 +15,16 @@ namespace {
 // Mantissas stay below 10^17, so sums and differences of two never overflow
 // an int64 and a grid position times the step stays within the span.
 constexpr std::int64_t kMantissaLimit = 100'000'000'000'000'000;
+constexpr std::size_t kMaxSignificantDigits = 17;
+constexpr std::size_t kMaxScaleDigits = 100'000'000;
 
+// The mantissa of `value` at a scale at least its own, if it stays below the
+// limit. Zero is zero at every scale.
 std::optional<std::int64_t> Rescale(Decimal value, int scale)
 {
     std::int64_t m = value.mantissa;
+    if (m == 0)
+        return 0;
     for (int s = value.scale; s < scale; ++s) {
         if (m >= kMantissaLimit / 10 || m <= -kMantissaLimit / 10)
             return std::nullopt;
@@ -78,9 +84,43 @@ private:
     std::vector<Value> m_values;
 };
 
+// The shortest decimal that reads back to the single: at most 9 significant
+// digits, from 10^−45 to 3.4·10^38. (The fixed format is no help here: for
+// a large single it prints the exact binary value, 3·10^10 as 30000001024.)
+std::optional<Decimal> ShortestDecimal(float value)
+{
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    if (written.ec != std::errc())
+        return std::nullopt;
+    const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));  // "-1.2345e+07"
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos)
+        return std::nullopt;
+    int exponent = 0;
+    const char *expFirst = text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0);
+    if (std::from_chars(expFirst, text.data() + text.size(), exponent).ec != std::errc())
+        return std::nullopt;
+    Decimal d;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (const char c : text.substr(0, e)) {
+        if (c == '.') {
+            inFraction = true;
+        } else if (c >= '0' && c <= '9') {
+            d.mantissa = d.mantissa * 10 + (c - '0');
+            fractionDigits += inFraction ? 1 : 0;
+        }
+    }
+    d.scale = fractionDigits - exponent;
+    if (text.front() == '-')
+        d.mantissa = -d.mantissa;
+    return d;
+}
+
 } // namespace
 
-std::optional<Decimal> ParseDecimal(std::string_view text)
+std::variant<Decimal, DecimalError> ReadDecimal(std::string_view text)
 {
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
@@ -91,21 +131,42 @@ std::optional<Decimal> ParseDecimal(std::string_view text)
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
     if (whole.empty() || (point != std::string_view::npos && fraction.empty()))
-        return std::nullopt;
-    Decimal value;
-    for (const std::string_view part : {whole, fraction}) {
-        for (const char c : part) {
+        return DecimalError::NotADecimal;
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part)
             if (c < '0' || c > '9')
-                return std::nullopt;
-            if (value.mantissa >= kMantissaLimit / 10)
-                return std::nullopt;
-            value.mantissa = value.mantissa * 10 + (c - '0');
-        }
-    }
-    value.scale = static_cast<int>(fraction.size());
+                return DecimalError::NotADecimal;
+    // The significant digits run from the first non-zero digit to the last;
+    // the zeros after them only move the scale.
+    std::string digits;
+    digits.reserve(whole.size() + fraction.size());
+    digits.append(whole).append(fraction);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return Decimal{0, 0};
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last - first + 1 > kMaxSignificantDigits)
+        return DecimalError::TooManyDigits;
+    // A text of a billion zeros cannot come from a command line; the cap only
+    // keeps the scale an int.
+    const std::size_t trailing = digits.size() - 1 - last;
+    if (fraction.size() > kMaxScaleDigits || trailing > kMaxScaleDigits)
+        return DecimalError::TooManyDigits;
+    Decimal value;
+    for (std::size_t n = first; n <= last; ++n)
+        value.mantissa = value.mantissa * 10 + (digits[n] - '0');
+    value.scale = static_cast<int>(fraction.size()) - static_cast<int>(trailing);
     if (negative)
         value.mantissa = -value.mantissa;
     return value;
+}
+
+std::optional<Decimal> ParseDecimal(std::string_view text)
+{
+    const std::variant<Decimal, DecimalError> read = ReadDecimal(text);
+    if (const Decimal *value = std::get_if<Decimal>(&read))
+        return *value;
+    return std::nullopt;
 }
 
 std::string DecimalText(Decimal value)
@@ -118,6 +179,8 @@ std::string DecimalText(Decimal value)
     }
     const bool negative = m < 0;
     std::string digits = std::to_string(negative ? -m : m);
+    if (scale < 0 && m != 0)
+        digits.append(static_cast<std::size_t>(-scale), '0');
     if (scale > 0) {
         const auto places = static_cast<std::size_t>(scale);
         if (digits.size() <= places)
@@ -179,12 +242,33 @@ std::string_view GridErrorText(GridError error)
 
 GridOrError MakeGrid(std::string_view fromText, std::string_view toText, std::string_view stepText)
 {
-    const std::optional<Decimal> from = ParseDecimal(fromText), to = ParseDecimal(toText),
-                                 step = ParseDecimal(stepText);
-    if (!from || !to || !step)
-        return GridError::NotADecimal;
-    const int scale = std::max({from->scale, to->scale, step->scale});
-    const std::optional<std::int64_t> f = Rescale(*from, scale), t = Rescale(*to, scale), s = Rescale(*step, scale);
+    const std::variant<Decimal, DecimalError> from = ReadDecimal(fromText), to = ReadDecimal(toText),
+                                              step = ReadDecimal(stepText);
+    bool tooManyDigits = false;
+    for (const auto *read : {&from, &to, &step}) {
+        if (const DecimalError *error = std::get_if<DecimalError>(read)) {
+            if (*error == DecimalError::NotADecimal)
+                return GridError::NotADecimal;
+            tooManyDigits = true;
+        }
+    }
+    if (tooManyDigits)
+        return GridError::TooManyDigits;
+    return MakeGrid(std::get<Decimal>(from), std::get<Decimal>(to), std::get<Decimal>(step));
+}
+
+GridOrError MakeGrid(Decimal from, Decimal to, Decimal step)
+{
+    // One scale for all three: the finest of those that carry a value.
+    int scale = 0;
+    bool anyScale = false;
+    for (const Decimal &d : {from, to, step}) {
+        if (d.mantissa == 0)
+            continue;
+        scale = anyScale ? std::max(scale, d.scale) : d.scale;
+        anyScale = true;
+    }
+    const std::optional<std::int64_t> f = Rescale(from, scale), t = Rescale(to, scale), s = Rescale(step, scale);
     if (!f || !t || !s)
         return GridError::TooManyDigits;
     if (*s <= 0)
@@ -215,50 +299,38 @@ std::optional<Grid> DefaultGrid(const InputField &field, std::string_view text)
         value = ParseNumber(field.defaultText);
     if (!value || *value == 0)
         return std::nullopt;
-    char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, *value, std::chars_format::fixed);
-    if (written.ec != std::errc())
+    const std::optional<Decimal> v = ShortestDecimal(*value);
+    if (!v)
         return std::nullopt;
-    const std::optional<Decimal> v = ParseDecimal(std::string_view(buf, static_cast<std::size_t>(written.ptr - buf)));
-    if (!v || v->mantissa >= kMantissaLimit / 2 || v->mantissa <= -kMantissaLimit / 2)
-        return std::nullopt;
-    const std::int64_t span = 2 * (v->mantissa < 0 ? -v->mantissa : v->mantissa);  // at v->scale
+    const std::int64_t span = 2 * (v->mantissa < 0 ? -v->mantissa : v->mantissa);  // 2·|v| in units of 10^−scale
 
-    // The step c·10^e with c in {5, 2, 1}, the largest with 300·c·10^e ≤ span.
-    // With t = e + scale the test is 300·c·10^t ≤ span in units of 10^−scale.
-    for (int t = 17; t >= -20; --t) {
+    // The step c·10^t (in units of 10^−scale), c in {5, 2, 1}, the largest
+    // with 300·c·10^t ≤ span. span < 2·10^9, so t runs from 7 down to −4,
+    // where 300·c ≤ 10^4 ≤ span·10^4 holds for every span.
+    std::int64_t power = 10'000'000;  // 10^t for t ≥ 0
+    for (int t = 7; t >= -4; --t) {
         for (const std::int64_t c : {5, 2, 1}) {
             bool fits;
             if (t >= 0) {
-                long double lhs = 300.0L * static_cast<long double>(c);
-                for (int k = 0; k < t; ++k)
-                    lhs *= 10;
-                fits = lhs <= static_cast<long double>(span);
+                fits = 300 * c * power <= span;
             } else {
-                long double rhs = static_cast<long double>(span);
+                std::int64_t divisor = 1;  // 10^−t
                 for (int k = 0; k < -t; ++k)
-                    rhs *= 10;
-                fits = 300.0L * static_cast<long double>(c) <= rhs;
+                    divisor *= 10;
+                fits = (300 * c + divisor - 1) / divisor <= span;  // 300·c ≤ span·10^−t
             }
             if (!fits)
                 continue;
-            const int e = t - v->scale;
-            Decimal step{c, 0};
-            if (e >= 0) {
-                for (int k = 0; k < e; ++k)
-                    step.mantissa *= 10;
-            } else {
-                step.scale = -e;
-            }
+            const Decimal step{c, v->scale - t};
             const Decimal twice{2 * v->mantissa, v->scale};
             const Decimal zero{0, 0};
-            const std::string from = DecimalText(v->mantissa < 0 ? twice : zero);
-            const std::string to = DecimalText(v->mantissa < 0 ? zero : twice);
-            const GridOrError grid = MakeGrid(from, to, DecimalText(step));
+            const GridOrError grid = v->mantissa < 0 ? MakeGrid(twice, zero, step) : MakeGrid(zero, twice, step);
             if (const Grid *g = std::get_if<Grid>(&grid))
                 return *g;
             return std::nullopt;
         }
+        if (t > 0)
+            power /= 10;
     }
     return std::nullopt;
 }
@@ -271,14 +343,16 @@ bool Passes(const Evaluation &evaluation, std::optional<double> minimumReserve)
     return !minimumReserve || static_cast<double>(result->reserve) >= *minimumReserve;
 }
 
-void Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
-           const std::function<void(std::size_t n, const std::string &text, const Evaluation &)> &visit)
+bool Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
+           const std::function<bool(std::size_t n, const std::string &text, const Evaluation &)> &visit)
 {
     OneBoxChanges evaluate(texts, field);
     for (std::size_t n = 0; n < grid.size(); ++n) {
         const std::string text = grid.Text(n);
-        visit(n, text, evaluate(text));
+        if (!visit(n, text, evaluate(text)))
+            return false;
     }
+    return true;
 }
 
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,
@@ -289,13 +363,14 @@ std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &f
     Sweep(texts, field, grid, [&](std::size_t n, const std::string &, const Evaluation &evaluation) {
         if (!Passes(evaluation, minimumReserve)) {
             inRun = false;
-            return;
+            return true;
         }
         if (inRun)
             runs.back().last = n;
         else
             runs.push_back({n, n});
         inRun = true;
+        return true;
     });
     return runs;
 }

@@ -16,15 +16,27 @@
 
 namespace dilatany::design {
 
-/// An exact decimal: mantissa · 10^(−scale).
+/// An exact decimal: mantissa · 10^(−scale). The scale is negative for a
+/// value with trailing zeros beyond its significant digits (2·10^17 is
+/// {2, −17}), so every value of a single has one, FLT_MAX included.
 struct Decimal {
     std::int64_t mantissa = 0;
     int scale = 0;
 };
 
+/// Why a text is no usable decimal.
+enum class DecimalError {
+    NotADecimal,    // not of the form -?digits(.digits)?
+    TooManyDigits,  // a decimal, but with more than 17 significant digits
+};
+
 /// Reads a plain decimal: an optional minus sign, digits, optionally a period
-/// and more digits ("12.5", "-10", "0.00012"). No exponent, no blanks. Nothing
-/// for any other text or for more than 17 significant digits.
+/// and more digits ("12.5", "-10", "0.00012"). No exponent, no blanks. At most
+/// 17 significant digits (leading and trailing zeros do not count:
+/// "100000000000000000000" is 10^20, "0.000000000000000000001" is 10^−21).
+std::variant<Decimal, DecimalError> ReadDecimal(std::string_view text);
+
+/// ReadDecimal's value, or nothing for either refusal.
 std::optional<Decimal> ParseDecimal(std::string_view text);
 
 /// The shortest text of the value: "0.07", "1250", "12.5", "-0.5", "0".
@@ -75,6 +87,9 @@ using GridOrError = std::variant<Grid, GridError>;
 
 GridOrError MakeGrid(std::string_view from, std::string_view to, std::string_view step);
 
+/// The grid of three exact decimals, under the same rules.
+GridOrError MakeGrid(Decimal from, Decimal to, Decimal step);
+
 /// Parses "FROM:TO:STEP".
 GridOrError ParseGrid(std::string_view text);
 
@@ -82,9 +97,10 @@ GridOrError ParseGrid(std::string_view text);
 /// to 2·v (from 2·v to 0 when v is negative), in steps of 1, 2 or 5 times a
 /// power of ten, the largest that still gives at least 300 steps. For v = 0
 /// the field's default text stands in for v. v is the value the file's text
-/// converts to, written as its shortest decimal. Nothing when the text is not
-/// a number or its value has no plain decimal of 17 digits.
-/// Example: L2 = 1500 mm gives 0:3000:10.
+/// converts to, written as its shortest decimal. Nothing only when the text
+/// is not a number (or is 0 and so is the default). The step is found in
+/// integer arithmetic on the decimal mantissa, so any single's value has one.
+/// Example: L2 = 1500 mm gives 0:3000:10; E = 1e17 MPa gives 0:2e17:5e14.
 std::optional<Grid> DefaultGrid(const InputField &field, std::string_view text);
 
 /// Whether an evaluation passes: a result, the verdict "Vyhovuje", and, when
@@ -93,9 +109,10 @@ bool Passes(const Evaluation &evaluation, std::optional<double> minimumReserve);
 
 /// Evaluates the set once for each grid value, in grid order, the value's text
 /// standing in the box `field` exactly as typed there, and hands each outcome
-/// to `visit`.
-void Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
-           const std::function<void(std::size_t n, const std::string &text, const Evaluation &)> &visit);
+/// to `visit`. The sweep stops early when `visit` returns false (its reader
+/// is gone); it returns whether it went through the whole grid.
+bool Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
+           const std::function<bool(std::size_t n, const std::string &text, const Evaluation &)> &visit);
 
 /// A maximal run of passing grid values, by their positions in the grid.
 struct PassingRun {

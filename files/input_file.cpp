@@ -259,7 +259,7 @@ ReadResult ParseInputData(std::string_view bytes, Shape shape, std::string_view 
     return texts;
 }
 
-ReadResult ReadInputFile(const std::filesystem::path &path, Shape shape, std::string_view displayName)
+std::variant<std::string, FileError> ReadInputBytes(const std::filesystem::path &path, std::string_view displayName)
 {
     platform::ReadOutcome read = platform::ReadRegularFile(path, kMaxFileSize);
     switch (read.status) {
@@ -268,7 +268,15 @@ ReadResult ReadInputFile(const std::filesystem::path &path, Shape shape, std::st
     case platform::ReadStatus::NotRegularFile: return Error(FileError::Kind::NotRegularFile, kNotAFile, displayName);
     case platform::ReadStatus::TooLarge: return Error(FileError::Kind::TooLarge, kTooLarge, displayName);
     }
-    return ParseInputData(read.bytes, shape, displayName);
+    return std::move(read.bytes);
+}
+
+ReadResult ReadInputFile(const std::filesystem::path &path, Shape shape, std::string_view displayName)
+{
+    std::variant<std::string, FileError> bytes = ReadInputBytes(path, displayName);
+    if (auto *error = std::get_if<FileError>(&bytes))
+        return std::move(*error);
+    return ParseInputData(std::get<std::string>(bytes), shape, displayName);
 }
 
 std::variant<std::string, FileError> EncodeInputData(const InputTexts &texts)

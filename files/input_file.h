@@ -39,6 +39,11 @@ using ReadResult = std::variant<InputTexts, FileError>;
 ReadResult ReadInputFile(const std::filesystem::path &path, Shape shape,
                          std::string_view displayName);
 
+/// The bytes of an input data file, with the refusals of ReadInputFile for a
+/// file that cannot be opened, is no regular file or is too large; the
+/// checker hashes them and parses them with ParseInputData.
+std::variant<std::string, FileError> ReadInputBytes(const std::filesystem::path &path, std::string_view displayName);
+
 /// Parses the bytes of an input data file (code page 1250, or UTF-8 behind a
 /// byte-order mark, as other editors save it) already in memory,
 /// with the same rules and refusals as ReadInputFile. A set is returned only

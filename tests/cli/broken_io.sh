@@ -40,4 +40,37 @@ status=$(cat "$tmp/status")
 [ "$status" -eq 3 ] || fail "closed pipe: status $status"
 [ ! -s "$tmp/err" ] || fail "closed pipe: stderr $(cat "$tmp/err")"
 
+# A chart and a sheet are whole or not there: when standard output fails,
+# neither is written (the lines they would show never reached the reader).
+if [ -w /dev/full ]; then
+    "$checker" u --sweep L2=0:3000:1 --plot "$tmp/p.svg" --report "$tmp/r.html" "$examples/u-default.dat" \
+        > /dev/full 2> "$tmp/err"
+    status=$?
+    [ "$status" -eq 3 ] || fail "/dev/full with a chart: status $status"
+    [ ! -e "$tmp/p.svg" ] && [ ! -e "$tmp/r.html" ] || fail "/dev/full: a chart or sheet was written"
+fi
+(trap '' PIPE; "$checker" u --sweep L2=0:3000:1 --plot "$tmp/p1.svg" "$examples/u-default.dat" 2> "$tmp/err";
+ echo $? > "$tmp/status") | head -n 1 > /dev/null
+status=$(cat "$tmp/status")
+[ "$status" -eq 3 ] || fail "closed pipe with a chart: status $status"
+[ ! -e "$tmp/p1.svg" ] || fail "closed pipe: the chart was written"
+
+# A write that fails for want of room keeps the previous chart byte for byte
+# and leaves no fragment beside it; the message gives the reason.
+mkdir "$tmp/small"
+"$checker" u --sweep L2=0:10:5 --plot "$tmp/small/chart.svg" "$examples/u-default.dat" > /dev/null
+cp "$tmp/small/chart.svg" "$tmp/chart.before"
+(ulimit -f 20; trap '' XFSZ; "$checker" u --sweep L2=0:3000:1 --plot "$tmp/small/chart.svg" \
+    "$examples/u-default.dat" > /dev/null 2> "$tmp/err"; echo $? > "$tmp/status")
+status=$(cat "$tmp/status")
+[ "$status" -eq 2 ] || fail "file size limit: status $status"
+cmp -s "$tmp/small/chart.svg" "$tmp/chart.before" || fail "file size limit: the old chart changed"
+[ "$(ls "$tmp/small")" = "chart.svg" ] || fail "file size limit: left $(ls "$tmp/small")"
+grep -q 'graf nelze zapsat do .*: soubor by byl příliš velký' "$tmp/err" || fail "file size limit: stderr $(cat "$tmp/err")"
+(ulimit -f 20; trap '' XFSZ; "$checker" u --sweep L2=0:3000:1 --report "$tmp/small/chart.svg" \
+    "$examples/u-default.dat" > /dev/null 2> "$tmp/err"; echo $? > "$tmp/status")
+cmp -s "$tmp/small/chart.svg" "$tmp/chart.before" || fail "file size limit: the sheet cut the old file"
+[ "$(ls "$tmp/small")" = "chart.svg" ] || fail "file size limit, sheet: left $(ls "$tmp/small")"
+grep -q 'protokol nelze zapsat do .*: soubor by byl příliš velký' "$tmp/err" || fail "sheet size limit: stderr $(cat "$tmp/err")"
+
 exit $failures

@@ -747,6 +747,180 @@ TEST_F(CheckerTest, report_refusals)
     EXPECT_NE(unwritable.err.find("protokol nelze zapsat"), std::string::npos);
 }
 
+TEST_F(CheckerTest, an_output_that_is_an_input_or_the_other_output_is_refused_before_anything_is_written)
+{
+    const std::string in = ULoop("in.dat");
+    const std::string before = ReadAll(in);
+    fs::create_directories(m_dir / "sub");
+    std::error_code ec;
+    fs::create_symlink(m_dir / "in.dat", m_dir / "link.dat", ec);
+    const bool symlinks = !ec;
+    fs::create_hard_link(m_dir / "in.dat", m_dir / "hard.dat", ec);
+    const bool hardLinks = !ec;
+    const std::string dir = m_dir.generic_string();
+
+    struct Case {
+        const char *name;
+        std::vector<std::string> args;
+        const char *named;  // the output the message names
+        bool needsSymlink = false;
+        bool needsHardLink = false;
+    };
+    const std::vector<Case> cases = {
+        {"the sheet over its input", {"u", "--report", in, in}, "in.dat"},
+        {"the chart over its input", {"u", "--sweep", "L2=0:10:5", "--plot", in, in}, "in.dat"},
+        {"the chart over the input of a sheet", {"u", "--sweep", "L2", "--plot", in, "--report", dir + "/r.html", in}, "in.dat"},
+        {"chart and sheet in one new file", {"u", "--sweep", "L2", "--plot", dir + "/x", "--report", dir + "/x", in}, "x"},
+        {"another spelling of the path", {"u", "--report", dir + "/sub/../in.dat", in}, "in.dat"},
+        {"another spelling of one new file", {"u", "--sweep", "L2", "--plot", dir + "/sub/../y", "--report", dir + "/y", in}, "y"},
+        {"a symbolic link to the input", {"u", "--report", dir + "/link.dat", in}, "link.dat", true},
+        {"a hard link to the input", {"u", "--report", dir + "/hard.dat", in}, "hard.dat", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if ((c.needsSymlink && !symlinks) || (c.needsHardLink && !hardLinks))
+            continue;  // the file system has no such links; the other rows still run
+        const Run run = Check(c.args);
+        EXPECT_EQ(run.status, kError);
+        EXPECT_EQ(run.out, "") << "nothing is read or checked";
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_EQ(ReadAll(in), before);
+        EXPECT_FALSE(fs::exists(m_dir / "x"));
+        EXPECT_FALSE(fs::exists(m_dir / "y"));
+        EXPECT_FALSE(fs::exists(m_dir / "r.html"));
+    }
+}
+
+TEST_F(CheckerTest, output_options_are_given_once_and_never_as_standard_output)
+{
+    const std::string in = ULoop("in.dat");
+    const std::string dir = m_dir.generic_string();
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"u", "--solve", "L2", "--reserve", "10", "--reserve", "20", in},
+             {"u", "--sweep", "L2", "--plot", dir + "/a.svg", "--plot", dir + "/b.svg", in},
+             {"u", "--report", dir + "/a.html", "--report", dir + "/b.html", in},
+             {"u", "--sweep", "L2", "--plot", "-", in},
+             {"u", "--report", "-", in},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const Run run = Check(args);
+        EXPECT_EQ(run.status, kError);
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists("-"));
+    }
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_dir), fs::directory_iterator()),
+              std::vector<fs::path>{m_dir / "in.dat"});
+}
+
+TEST_F(CheckerTest, when_standard_output_fails_no_chart_or_sheet_is_written)
+{
+    const std::string in = ULoop("in.dat");
+    const std::string chart = (m_dir / "p.svg").generic_string(), sheet = (m_dir / "r.html").generic_string();
+    Write("p.svg", "old chart");
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"u", "--sweep", "L2=0:3000:1", "--plot", chart, "--report", sheet, in},
+             {"u", "--sweep", "L2=0:3000:1", "--json", "--plot", chart, in},
+             {"u", "--report", sheet, in},
+         }) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        FullWriteBuffer buffer(100);
+        std::ostream out(&buffer);
+        std::istringstream input;
+        std::ostringstream err;
+        EXPECT_EQ(RunChecker(args, input, out, err), kOutputError);
+        EXPECT_EQ(ReadAll(chart), "old chart");
+        EXPECT_FALSE(fs::exists(sheet));
+    }
+}
+
+TEST_F(CheckerTest, a_chart_or_sheet_that_cannot_be_saved_says_why)
+{
+    const std::string in = ULoop("in.dat");
+    fs::create_directories(m_dir / "folder.svg");
+    const Run chart = Check({"u", "--sweep", "L2=0:10:5", "--plot", (m_dir / "folder.svg").generic_string(), in});
+    EXPECT_EQ(chart.status, kError);
+    EXPECT_NE(chart.err.find("graf nelze zapsat do „"), std::string::npos) << chart.err;
+    EXPECT_NE(chart.err.find("“: není soubor"), std::string::npos) << chart.err;
+    const Run sheet = Check({"u", "--report", (m_dir / "none" / "r.html").generic_string(), in});
+    EXPECT_EQ(sheet.status, kError);
+    EXPECT_NE(sheet.err.find("protokol nelze zapsat do „"), std::string::npos) << sheet.err;
+    EXPECT_NE(sheet.err.find("“: "), std::string::npos) << "a reason follows the name: " << sheet.err;
+}
+
+TEST_F(CheckerTest, eighteen_significant_digits_are_refused_as_too_precise)
+{
+    const std::string in = ULoop("in.dat");
+    const Run grid = Check({"u", "--solve", "L2=100000000000000000:100000000000000000:1", in});
+    EXPECT_EQ(grid.status, kError);
+    EXPECT_NE(grid.err.find("více než 17 platných číslic"), std::string::npos) << grid.err;
+    const Run reserve = Check({"u", "--solve", "L2", "--reserve", "50.0000000000000001", in});
+    EXPECT_EQ(reserve.status, kError);
+    EXPECT_NE(reserve.err.find("rezerva „50.0000000000000001“ má více než 17 platných číslic"), std::string::npos)
+        << reserve.err;
+    const Run notDecimal = Check({"u", "--solve", "L2", "--reserve", "5e1", in});
+    EXPECT_NE(notDecimal.err.find("není desetinné číslo"), std::string::npos) << notDecimal.err;
+}
+
+TEST_F(CheckerTest, the_default_grid_serves_every_value_the_check_accepts)
+{
+    for (const char *E : {"1e17", "5e16", "3.4e38", "1e-40"}) {
+        SCOPED_TRACE(E);
+        const std::string in = ULoop("e.dat", "60", "27", E);
+        const Run run = Check({"u", "--solve", "E", in});
+        EXPECT_NE(run.status, kError) << run.out << run.err;
+        EXPECT_EQ(run.out.find("není číslo"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.rfind(in + "\tE\t", 0), 0u) << run.out;
+    }
+}
+
+TEST_F(CheckerTest, trace_columns_stay_apart_whatever_the_length_of_a_text)
+{
+    const std::string in = Write(
+        "a.dat", Content({"0.0001200000", "1150", "27", "90", "10", "60", "700", "1500", "1000", "200", "4.5", "159"}));
+    const Run run = Check({"u", "--trace", in});
+    EXPECT_NE(run.out.find("0.0001200000 [1/K]\n"), std::string::npos) << run.out;
+    // Every row of the inputs keeps at least one blank between its columns.
+    EXPECT_EQ(run.out.find("0[1/K]"), std::string::npos);
+}
+
+TEST_F(CheckerTest, the_sheet_shows_every_text_exactly_and_stays_utf8)
+{
+    // Box texts with controls: NUL, VT, FF and the C1 characters that bytes
+    // 0x81, 0x83, 0x88, 0x90 and 0x98 of code page 1250 read as.
+    std::string bytes;
+    const std::vector<std::string> texts = {std::string("0.00012\0", 8) + "x", "1150\x0b", "27\x0c", "90\x81", "10\x83",
+                                            "60\x88", "700\x90", "1500\x98", "1000", "200", "4.5", "a\\x01"};
+    for (const std::string &t : texts)
+        bytes += "\"" + t + "\"\r\n";
+#ifdef _WIN32
+    const std::string name = "controls.dat";
+#else
+    const std::string name = "a\xff.dat";
+#endif
+    const std::string in = Write(name, bytes);
+    const std::string page = (m_dir / "r.html").generic_string();
+    const Run run = Check({"u", "--report", page, in});
+    ASSERT_TRUE(fs::exists(page)) << run.err;
+    const std::string html = ReadAll(page);
+    EXPECT_TRUE(IsUtf8(html));
+    for (const char c : html) {
+        const auto u = static_cast<unsigned char>(c);
+        EXPECT_FALSE(u < 0x20 && u != '\n') << "a raw control byte " << int(u);
+    }
+    for (const char *shown : {"0.00012<span class=\"ctl\">\\x00</span>x", "1150<span class=\"ctl\">\\x0b</span>",
+                              "27<span class=\"ctl\">\\x0c</span>", "90<span class=\"ctl\">\\xc2\\x81</span>",
+                              "1500<span class=\"ctl\">\\xc2\\x98</span>",
+                              // A typed backslash is a typed backslash, not an escape.
+                              ">a\\x01<"}) {
+        EXPECT_NE(html.find(shown), std::string::npos) << shown;
+    }
+#ifndef _WIN32
+    EXPECT_NE(html.find("a<span class=\"ctl\">\\xff</span>.dat"), std::string::npos);
+    EXPECT_NE(html.find("<title>Výpočet U-dilatan – " + m_dir.generic_string() + "/a\\xff.dat</title>"),
+              std::string::npos);
+#endif
+}
+
 // Every "$ dilatany-check ..." example of the help, run on copies of the
 // example files, prints exactly the lines the help shows under it.
 TEST(CheckerUsage, the_examples_of_the_help_hold)

@@ -26,6 +26,7 @@ private slots:
             const auto *result = std::get_if<CheckResult>(&e);
             chart.points.push_back({std::stod(text), result ? std::optional(*result) : std::nullopt,
                                     design::Passes(e, std::nullopt)});
+            return true;
         });
         const std::string svg = cli::SweepChartSvg(chart);
         QSvgRenderer renderer(QByteArray::fromStdString(svg));

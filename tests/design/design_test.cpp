@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@ TEST(Decimal, reads_plain_decimals_and_writes_the_shortest_text)
     const Case cases[] = {
         {"0", "0"}, {"-0", "0"}, {"0.070", "0.07"}, {"1250", "1250"}, {"12.50", "12.5"},
         {"-0.5", "-0.5"}, {"0.00012", "0.00012"}, {"007", "7"}, {"99999999999999999", "99999999999999999"},
+        // Zeros around the significant digits only move the scale.
+        {"100000000000000000", "100000000000000000"}, {"340282350000000000000000000000000000000", "340282350000000000000000000000000000000"},
+        {"0.000000000000000000001", "0.000000000000000000001"}, {"-2000000000000000000000.0", "-2000000000000000000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -26,9 +32,17 @@ TEST(Decimal, reads_plain_decimals_and_writes_the_shortest_text)
         ASSERT_TRUE(d);
         EXPECT_EQ(DecimalText(*d), c.shortest);
     }
-    for (const char *bad : {"", "-", ".5", "5.", "1e3", "1,5", " 1", "+1", "1.2.3", "100000000000000000"}) {
+    for (const char *bad : {"", "-", ".5", "5.", "1e3", "1,5", " 1", "+1", "1.2.3", "1.5x"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseDecimal(bad));
+        EXPECT_EQ(std::get<DecimalError>(ReadDecimal(bad)), DecimalError::NotADecimal);
+    }
+    // Eighteen significant digits are a decimal, just too precise: the
+    // refusal says so instead of calling them no decimal at all.
+    for (const char *precise : {"100000000000000001", "50.0000000000000001", "-0.123456789012345678"}) {
+        SCOPED_TRACE(precise);
+        EXPECT_FALSE(ParseDecimal(precise));
+        EXPECT_EQ(std::get<DecimalError>(ReadDecimal(precise)), DecimalError::TooManyDigits);
     }
 }
 
@@ -64,6 +78,10 @@ TEST(Grid, refuses_bad_and_oversized_grids)
         {"0:10:0", GridError::StepNotPositive},     {"0:10:-1", GridError::StepNotPositive},
         {"10:0:1", GridError::ToBelowFrom},         {"0:1000000:1", GridError::TooManyValues},
         {"0:99999999999999999:0.5", GridError::TooManyDigits},
+        {"100000000000000000:100000000000000000:1", GridError::TooManyDigits},
+        {"0:1:0.000000000000000000001", GridError::TooManyDigits},
+        {"0:10.0000000000000000001:1", GridError::TooManyDigits},
+        {"0:10.0000000000000000001:x", GridError::NotADecimal},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -72,6 +90,11 @@ TEST(Grid, refuses_bad_and_oversized_grids)
         EXPECT_EQ(std::get<GridError>(grid), c.error);
     }
     EXPECT_EQ(std::get<Grid>(ParseGrid("0:999999:1")).size(), kMaxGridValues);
+    // Large values with few significant digits make a grid at a coarse scale.
+    const Grid coarse = std::get<Grid>(ParseGrid("0:200000000000000000:500000000000000"));
+    EXPECT_EQ(coarse.size(), 401u);
+    EXPECT_EQ(coarse.Text(1), "500000000000000");
+    EXPECT_EQ(coarse.Text(400), "200000000000000000");
 }
 
 TEST(DefaultGrid, spans_twice_the_value_in_a_round_step)
@@ -89,6 +112,15 @@ TEST(DefaultGrid, spans_twice_the_value_in_a_round_step)
         {Shape::ULoop, "L1", "1234", "0", "2468", "5"},
         {Shape::ULoop, "L2", "0", "0", "3000", "10"},   // 0 takes the default text's value
         {Shape::LBend, "L2", "5", "0", "10", "0.02"},
+        // From 5·10^16 on the shortest decimal has more than 17 digits
+        // before its trailing zeros were taken as the scale.
+        {Shape::ULoop, "E", "1e17", "0", "200000000000000000", "500000000000000"},
+        {Shape::ULoop, "E", "5e16", "0", "100000000000000000", "200000000000000"},
+        {Shape::ULoop, "E", "3.4028235e38", "0", "680564700000000000000000000000000000000",
+         "2000000000000000000000000000000000000"},
+        {Shape::ULoop, "alpha", "1e-45", "0", "0.000000000000000000000000000000000000000000002",
+         "0.000000000000000000000000000000000000000000000005"},
+        {Shape::LBend, "tw", "-3e20", "-600000000000000000000", "0", "2000000000000000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
@@ -100,6 +132,34 @@ TEST(DefaultGrid, spans_twice_the_value_in_a_round_step)
         EXPECT_GE(grid->size(), 301u);
     }
     EXPECT_FALSE(DefaultGrid(*FindInput(Shape::ULoop, "L2"), "abc"));
+}
+
+TEST(DefaultGrid, exists_for_every_value_a_box_can_hold)
+{
+    // Singles spread over the whole range by their bit patterns: the grid
+    // spans 0 to 2·v in 300 to 750 steps of 1, 2 or 5 times a power of ten.
+    const InputField &field = *FindInput(Shape::ULoop, "E");
+    for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 0x00F0F0F1u) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        for (const float value : {v, -v}) {
+            char text[64];
+            const auto written = std::to_chars(text, text + sizeof text, value);
+            const std::string typed(text, written.ptr);
+            SCOPED_TRACE(typed);
+            const std::optional<Grid> grid = DefaultGrid(field, typed);
+            ASSERT_TRUE(grid);
+            EXPECT_GE(grid->size(), 301u);
+            EXPECT_LE(grid->size(), 751u);
+            std::int64_t c = grid->step().mantissa;
+            while (c % 10 == 0)
+                c /= 10;
+            EXPECT_TRUE(c == 1 || c == 2 || c == 5) << DecimalText(grid->step());
+            const std::string end = DecimalText(value < 0 ? grid->from() : grid->to());
+            // The end is twice a decimal that reads back to the box's value.
+            EXPECT_EQ(static_cast<float>(std::stod(end) / 2), value) << end;
+        }
+    }
 }
 
 TEST(FindInput, knows_the_inputs_of_each_shape_by_key)
@@ -140,11 +200,14 @@ TEST(Sweep, every_outcome_equals_evaluate_on_the_whole_set)
         const Grid grid = std::get<Grid>(ParseGrid(c.grid));
         std::size_t seen = 0;
         Sweep(texts, field, grid, [&](std::size_t n, const std::string &text, const Evaluation &got) {
-            ASSERT_EQ(n, seen++);
+            EXPECT_EQ(n, seen++);
             InputTexts whole = texts;
             whole[field.index] = text;
             const Evaluation want = Evaluate(whole);
-            ASSERT_EQ(got.index(), want.index()) << text;
+            if (got.index() != want.index()) {
+                ADD_FAILURE() << "outcomes of different kinds at " << text;
+                return false;
+            }
             if (const auto *r = std::get_if<CheckResult>(&want)) {
                 EXPECT_EQ(std::get<CheckResult>(got).allowable, r->allowable) << text;
                 EXPECT_EQ(std::get<CheckResult>(got).stress, r->stress) << text;
@@ -154,6 +217,7 @@ TEST(Sweep, every_outcome_equals_evaluate_on_the_whole_set)
             } else {
                 EXPECT_EQ(std::get<UnreadableInputs>(got).fields, std::get<UnreadableInputs>(want).fields) << text;
             }
+            return true;
         });
         EXPECT_EQ(seen, grid.size());
     }
