@@ -847,6 +847,16 @@ TEST_F(CheckerTest, a_chart_or_sheet_that_cannot_be_saved_says_why)
     EXPECT_NE(sheet.err.find("“: "), std::string::npos) << "a reason follows the name: " << sheet.err;
 }
 
+TEST_F(CheckerTest, the_reserve_is_compared_before_it_is_rounded_for_display)
+{
+    // 49.548 % at L2 = 750 mm prints as 50 but does not reach --reserve 50.
+    const std::string in = ULoop("in.dat");
+    const Run sweep = Check({"u", "--sweep", "L2=750:750:1", in});
+    EXPECT_EQ(sweep.out, "750\t20.00\t10.09\t50\tVyhovuje\n");
+    const Run solve = Check({"u", "--solve", "L2=740:770:1", "--reserve", "50", in});
+    EXPECT_EQ(solve.out, in + "\tL2\t759..770\n");
+}
+
 TEST_F(CheckerTest, eighteen_significant_digits_are_refused_as_too_precise)
 {
     const std::string in = ULoop("in.dat");
