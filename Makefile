@@ -41,12 +41,12 @@ fuzz: deps
 	@cmake -S . -B build-fuzz -DDILATANY_FUZZ=ON -DDILATANY_BUILD_UI=OFF -DDILATANY_BUILD_TESTS=OFF \
 	  -DDILATANY_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
-	@echo "Fuzzers: build-fuzz/tests/fuzz/fuzz_reader, build-fuzz/tests/fuzz/fuzz_get_number"
+	@echo "Fuzzers: build-fuzz/tests/fuzz/fuzz_reader, build-fuzz/tests/fuzz/fuzz_get_number, build-fuzz/tests/fuzz/fuzz_checker"
 
 # Each fuzzer for FUZZ_SECONDS from its seed corpus in tests/fuzz/corpus/; what
 # it finds goes to a scratch folder outside the tree, and any finding fails.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_get_number fuzz_reader
+FUZZ_TARGETS = fuzz_get_number fuzz_reader fuzz_checker
 
 fuzz-run: fuzz
 	@for target in $(FUZZ_TARGETS); do \

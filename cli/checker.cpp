@@ -228,7 +228,7 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            err << "dilatany-check: neznámý přepínač „" << arg << "“\n";
+            err << "dilatany-check: neznámý přepínač „" << EscapeText(arg) << "“\n";
             return std::nullopt;
         } else if (!shapeSeen) {
             shapeSeen = true;
@@ -237,7 +237,7 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
             else if (arg == "l" || arg == "L")
                 options.shape = Shape::LBend;
             else {
-                err << "dilatany-check: tvar dilatanu musí být „u“ nebo „l“, ne „" << arg << "“\n";
+                err << "dilatany-check: tvar dilatanu musí být „u“ nebo „l“, ne „" << EscapeText(arg) << "“\n";
                 return std::nullopt;
             }
         } else {
