@@ -53,8 +53,9 @@ std::optional<FittedResult> FitIn(const QStringList &forms, const QFont &font, c
             QFont sized = font;
             if (tenths != designTenths)
                 sized.setPointSizeF(tenths / 10.0);
-            const QRect place = Widened(room, NeededWidth(form, sized, device));
-            if (NeededWidth(form, sized, device) <= place.width()) {
+            const int needed = NeededWidth(form, sized, device);
+            const QRect place = Widened(room, needed);
+            if (needed <= place.width()) {
                 const int margin = std::max(0, designAscent - QFontMetrics(sized, device).ascent());
                 return FittedResult{form, sized, place, margin};
             }
