@@ -34,6 +34,9 @@ constexpr double kResultPoints = 9.6;
 constexpr int kUnitWidth = 495;
 constexpr int kUnitHeight = 255;
 constexpr int kBoxHeight = 285;
+/// The designed space between a result and its unit; a result that needs
+/// more room keeps as much from its caption too.
+constexpr int kResultGap = 105;
 
 const QString kResultsCaption = QStringLiteral("Výsledky");
 
@@ -187,19 +190,27 @@ void CalculationWindow::buildResults(QWidget *client)
     for (std::size_t i = 0; i < m_layout.results.size(); ++i) {
         const ResultPlace &place = m_layout.results[i];
         const bool verdict = i == 3;
+        const QFont font = ArialFont(kResultPoints, true, verdict);
         auto *label = MakeLabel(frame, Indexed(m_layout.resultName, static_cast<int>(i)), QString(),
-                                ArialFont(kResultPoints, true, verdict), place.rect,
-                                verdict ? m_layout.verdictAlignment : Qt::AlignLeft);
+                                font, place.rect, verdict ? m_layout.verdictAlignment : Qt::AlignLeft);
         label->setWordWrap(false);
         if (verdict)
             MakeTextRed(label);
         m_results[i] = label;
+        m_resultFonts[i] = font;
 
+        const QRect design = ToPixels(place.rect);
         if (!place.caption) {
+            // The verdict has its own row, and its texts fit its place.
+            m_resultRooms[i] = {design, design.left(), design.left() + design.width()};
             // A screen reader reads the verdict with the group's caption.
             label->setAccessibleDescription(kResultsCaption);
             continue;
         }
+        // A number may take the empty part of its row: from a gap after the
+        // right-aligned caption to the same gap before the unit.
+        m_resultRooms[i] = {design, Px(place.captionRect.left + place.captionRect.width + kResultGap),
+                            Px(m_layout.resultUnitLeft - kResultGap)};
         const QString caption = QString::fromUtf8(place.caption);
         label->setAccessibleDescription(caption);
         MakeLabel(frame, Indexed("Label1", place.captionLabel), caption, captionFont,
@@ -240,9 +251,8 @@ void CalculationWindow::setUpFocusOrder()
 
 void CalculationWindow::setResultText(int label, const QString &text)
 {
-    QLabel *result = m_results[static_cast<std::size_t>(label)];
-    result->setText(text);
-    result->setAccessibleName(text);
+    const auto at = static_cast<std::size_t>(label);
+    ShowWholeText(m_results[at], text, m_resultFonts[at], m_resultRooms[at]);
     Q_EMIT resultWritten(label, text);
 }
 
@@ -262,15 +272,20 @@ InputTexts CalculationWindow::inputTexts() const
     return texts;
 }
 
+void CalculationWindow::showResult(const CheckResult &result)
+{
+    const ResultTexts texts = FormatResult(result);
+    const std::array<const std::string *, 4> byLabel{&texts.allowable, &texts.stress, &texts.reserve,
+                                                     &texts.verdict};
+    for (int label : m_layout.writeOrder)
+        setResultText(label, QString::fromStdString(*byLabel[static_cast<std::size_t>(label)]));
+}
+
 void CalculationWindow::onCalculateClicked()
 {
     const Evaluation outcome = Evaluate(inputTexts());
     if (const auto *result = std::get_if<CheckResult>(&outcome)) {
-        const ResultTexts texts = FormatResult(*result);
-        const std::array<const std::string *, 4> byLabel{&texts.allowable, &texts.stress,
-                                                         &texts.reserve, &texts.verdict};
-        for (int label : m_layout.writeOrder)
-            setResultText(label, QString::fromStdString(*byLabel[static_cast<std::size_t>(label)]));
+        showResult(*result);
     } else if (const auto *fault = std::get_if<FpFault>(&outcome)) {
         ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Critical, QStringLiteral("Chyba výpočtu"),
                                         QString::fromStdString(FaultMessage(*fault)));

@@ -7,6 +7,7 @@
 #include "core/check_result.h"
 #include "core/input_field.h"
 #include "core/material_preset.h"
+#include "ui/result_label.h"
 #include "ui/twips.h"
 
 #include <QMainWindow>
@@ -115,6 +116,9 @@ public:
     /// The texts of all boxes of the shape, as a check or the file takes them.
     InputTexts inputTexts() const;
 
+    /// Writes a check's result into the four result labels, in the window's order.
+    void showResult(const CheckResult &result);
+
 Q_SIGNALS:
     /// A result label (0 allowable stress, 1 stress, 2 reserve, 3 verdict) was
     /// given a text, blanking included; emitted for each label in turn.
@@ -145,6 +149,8 @@ private:
     WindowRegistry &m_windows;
     std::map<int, QLineEdit *> m_boxes;
     std::array<QLabel *, 4> m_results{};
+    std::array<QFont, 4> m_resultFonts;
+    std::array<ResultRoom, 4> m_resultRooms{};
     std::multimap<int, QWidget *> m_tabOrder;
     int m_modalDialogs = 0;       // this window's modal dialogs now running
     bool m_closePutOff = false;   // a close arrived while one of them ran
