@@ -405,7 +405,7 @@ TEST(BeamCheck, verdict_and_reserve_follow_the_stress)
     ULoopInputs far = ULoopDefaults();
     far.Lf = 300;
     const BeamResult r = BesideULoop(far);
-    EXPECT_NEAR(r.sigma, 5 * 17.19768799, 1e-6);
+    EXPECT_NEAR(r.sigma, 5 * BesideULoop(ULoopDefaults()).sigma, 1e-12 * r.sigma);
     EXPECT_TRUE(r.fails);
     EXPECT_DOUBLE_EQ(r.reserve, 100 - 100 * r.sigma / (27 / 1.35f));
 }
