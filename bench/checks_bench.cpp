@@ -1,4 +1,5 @@
 // How long the checks, the number conversions and the reader take per call.
+#include "core/beam_check.h"
 #include "core/design.h"
 #include "core/get_number.h"
 #include "core/lbend_check.h"
@@ -98,6 +99,29 @@ void BM_LBendCheckRealistic(benchmark::State &state)
     CountPrecisePowers(state, before);
 }
 BENCHMARK(BM_LBendCheckRealistic);
+
+// The beam check alone, on the inputs the method settled for the realistic sets.
+void BM_BeamCheckRealistic(benchmark::State &state)
+{
+    static const std::vector<BeamInputs> inputs = [] {
+        std::vector<BeamInputs> v;
+        for (const ULoopInputs &in : RealisticInputs().uloops) {
+            ULoopTrace trace;
+            ULoopCheck(in, &trace);
+            v.push_back(BeamInputsFrom(trace));
+        }
+        for (const LBendInputs &in : RealisticInputs().lbends) {
+            LBendTrace trace;
+            LBendCheck(in, &trace);
+            v.push_back(BeamInputsFrom(trace));
+        }
+        return v;
+    }();
+    std::size_t n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BeamCheck(inputs[n++ % inputs.size()]));
+}
+BENCHMARK(BM_BeamCheckRealistic);
 
 // The precise power alone (libquadmath's powq), for comparison.
 void BM_PrecisePower(benchmark::State &state)

@@ -1,0 +1,134 @@
+// An independent check of both compensators by beam theory: the elastic-centre
+// solution of the centre line, fixed at both ends, in double precision.
+//
+// It takes the quantities the method settled (its scaled inputs after the bend
+// test and, on the L-bend, the leg exchange; its k, i and allowable stress) and
+// solves the same centre line as a frame of Euler-Bernoulli beams, axially
+// rigid, the bends with the stiffness EI/k. It never changes the method's
+// result; it gives a second record beside it.
+//
+// Frames and signs. Both shapes are drawn in a right-handed plane frame (x, y);
+// "A" is the first fixed point and "B" the second, and the line runs from A to B.
+//
+// - U-loop: x along the pipe axis from A, y across it towards the loop. A = (0, 0);
+//   a run L1 along the axis, a quarter bend R turning away from it, a leg L2, a
+//   quarter bend into the top L3 at y = 2R + L2, and the same back down to B on
+//   the axis. The fixed points are pushed apart by ΔL = α·(t_w − t_m)·L_f.
+// - L-bend: the method's frame. The corner O = (0, 0), y along leg 1 (the longer
+//   one), x along leg 2; A = (0, R + L1) is the fixed point of leg 1, B = (R + L2, 0)
+//   that of leg 2, the bend the quarter circle about (R, R). The free expansions
+//   are Δ1 = (R + L1)·α·(t_w − t_m) and Δ2 = (R + L2)·α·(t_w − t_m).
+//
+// Forces (N) are positive when the fixed points push the line back against its
+// expansion, which is so when the pipe warms up:
+// - U-loop F: the force along the axis with which each fixed point pushes the
+//   loop towards the other; the force across the axis is zero by symmetry.
+// - L-bend F1: the force along leg 1 with which the fixed point A pushes leg 1
+//   towards the corner; the fixed point B pushes with the same force across
+//   leg 2 (in +y). F2: the force along leg 2 with which B pushes leg 2 towards the
+//   corner; A pushes with the same force across leg 1 (in +x). So B acts on the
+//   line with (−F2, +F1) and A with (+F2, −F1).
+//
+// Moments (N·m): M(P) is the moment about the point P of every force acting on
+// the part of the line from P to B, the support at B included, counter-clockwise
+// positive in the frame above. Where the line is cut at P, this is the moment
+// the part towards B exerts there. With the force at the elastic centre C,
+// M(P) = (x_c − x)·F_y − (y_c − y)·F_x, where (F_x, F_y) is the force of B:
+// - U-loop: M(P) = F·(y_c − y); positive at the fixed points, negative at the top
+//   when warming.
+// - L-bend: M(P) = (x_c − x)·F1 + (y_c − y)·F2. M_O = x_c·F1 + y_c·F2 is the
+//   method's moment about the corner; the method's moment about the fixed point
+//   of leg 2 is the negative of M2 here.
+#pragma once
+
+#include "core/check_result.h"
+#include "core/input_field.h"
+#include "core/lbend_check.h"
+#include "core/uloop_check.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+namespace dilatany {
+
+/// What the beam check needs, in SI units and double precision. Lengths are
+/// taken as given: negative ones describe no real line (the check still
+/// evaluates its formulas on them).
+struct BeamInputs {
+    Shape shape = Shape::ULoop;
+    double D = 0;          // outer diameter, m
+    double s = 0;          // wall thickness, m
+    double R = 0;          // bend radius, m; 0 for sharp corners
+    double L1 = 0;         // U-loop: the run beside the loop; L-bend: leg 1, the longer one; m
+    double L2 = 0;         // U-loop: the leg of the loop; L-bend: leg 2; m
+    double L3 = 0;         // U-loop only: the top of the loop, m
+    double Lf = 0;         // U-loop only: distance between the fixed points, m
+    double alpha = 0;      // 1/K
+    double E = 0;          // Pa
+    double tw = 0;         // water temperature, °C
+    double tm = 0;         // installation temperature, °C
+    double k = 1;          // flexibility factor of the bends
+    double i = 1;          // stress intensification factor of the bends
+    double allowable = 0;  // σ_a, MPa
+};
+
+/// The inputs as the method used them, with its k, i and σ_a.
+BeamInputs BeamInputsFrom(const ULoopTrace &trace);
+BeamInputs BeamInputsFrom(const LBendTrace &trace);
+
+/// The beam-theory results (signs: see the top of this header).
+struct BeamResult {
+    Shape shape = Shape::ULoop;
+    double F = 0;      // U-loop: the force along the axis, N
+    double F1 = 0;     // L-bend: the force along leg 1, N
+    double F2 = 0;     // L-bend: the force along leg 2, N
+    /// U-loop: at the fixed points. L-bend: at the fixed point of leg 1.
+    double M1 = 0;
+    /// U-loop: on the top of the loop (constant along it). L-bend: at the fixed
+    /// point of leg 2.
+    double M2 = 0;
+    /// The largest magnitude of the moment in the bends, end points included,
+    /// with its sign; a bend of radius 0 is its corner point.
+    double Mbend = 0;
+    /// L-bend: the moment about the corner point O (on the line only when R = 0).
+    double MO = 0;
+    /// The moment that gives the largest stress, with its sign.
+    double M = 0;
+    /// The largest stress magnitude over the line, MPa: |M|·i·D/(2·I) in the
+    /// bends, |M|·D/(2·I) on straight pipe.
+    double sigma = 0;
+    double reserve = 0;  // 100 − 100·σ/σ_a, %
+    bool fails = false;  // σ > σ_a
+};
+
+/// Why the beam check gave no result. `at` names the quantity: for a zero
+/// divisor the divisor itself ("Ls" the elastic length, "Ix" the U-loop's line
+/// moment, "det" the L-bend's determinant, "I" the section, "sigma_a" the
+/// allowable stress), always a division by zero; for a result out of range the
+/// first quantity that is not finite, an overflow; an input that is not a number
+/// is an invalid operation at that input. All keys: BeamStepKeys().
+struct BeamFault {
+    FpFault kind = FpFault::InvalidOperation;
+    std::string_view at;
+    friend bool operator==(const BeamFault &, const BeamFault &) = default;
+};
+
+using BeamOutcome = std::variant<BeamResult, BeamFault>;
+
+/// Solves the centre line of `in.shape` by beam theory.
+BeamOutcome BeamCheck(const BeamInputs &in);
+
+/// The beam check beside a run of the method: nothing when the method faulted
+/// at or before its k (and so has no k, i and σ_a to give), else the beam
+/// check of the method's inputs. The method's own later faults do not stop it.
+/// For a CheckTrace: std::visit([](const auto &t) { return BeamCheckBeside(t); }, trace),
+/// but only after a check ran (Evaluate leaves an empty trace where it did not).
+std::optional<BeamOutcome> BeamCheckBeside(const ULoopTrace &trace);
+std::optional<BeamOutcome> BeamCheckBeside(const LBendTrace &trace);
+
+/// Every key a BeamFault of the shape can name, in the order of the check.
+std::span<const std::string_view> BeamStepKeys(Shape shape);
+
+} // namespace dilatany

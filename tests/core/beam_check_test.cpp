@@ -1,0 +1,620 @@
+// The beam check against the reference values of both shapes and against a
+// finite-element frame solution of the same centre lines.
+#include "core/beam_check.h"
+#include "frame_solver.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace dilatany {
+namespace {
+
+using testing::FrameSolution;
+using testing::MatchesDigits;
+using testing::Point;
+using testing::SolveChain;
+
+constexpr double kPi = std::numbers::pi;
+
+// ---------------------------------------------------------------------------
+// The frame solver itself, against textbook cases.
+
+TEST(FrameSolver, fixed_beam_with_an_end_displaced_across_it)
+{
+    // A beam of L = 5 m, inclined, in three unequal elements; B moved by δ
+    // across it: end moments 6·EI·δ/L² of opposite sign, shear 12·EI·δ/L³, no
+    // axial force, the moment zero in the middle.
+    const double EI = 7.5e3, L = 5.0, delta = 0.02;
+    const double tx = 0.6, ty = 0.8;
+    const std::vector<Point> nodes = {{0, 0}, {1.0 * tx, 1.0 * ty}, {2.5 * tx, 2.5 * ty}, {L * tx, L * ty}};
+    const std::vector<double> stiffness(3, EI);
+    const FrameSolution s = SolveChain(nodes, stiffness, {-ty * delta, tx * delta});
+    const double moment = 6 * EI * delta / (L * L), shear = 12 * EI * delta / (L * L * L);
+    EXPECT_NEAR(s.nodeMoments[0], moment, 1e-9 * moment);
+    EXPECT_NEAR(s.nodeMoments[3], -moment, 1e-9 * moment);
+    EXPECT_NEAR(s.nodeMoments[2], 0.0, 1e-9 * moment);
+    EXPECT_NEAR(s.nodeMoments[1], moment * (1 - 2 * 1.0 / L), 1e-9 * moment);
+    EXPECT_NEAR(-ty * s.Fx + tx * s.Fy, shear, 1e-9 * shear);
+    EXPECT_NEAR(tx * s.Fx + ty * s.Fy, 0.0, 1e-9 * shear);
+}
+
+TEST(FrameSolver, fixed_portal_frame_with_its_feet_spread)
+{
+    // Columns h (EI_c), beam b (EI_b), feet pushed apart by δ. By symmetry the
+    // tops stay δ/2 from each foot and the beam's ends turn by ∓θ; slope-
+    // deflection at the top joint: θ = −3·EI_c·δ / (h²·(4·EI_c/h + 2·EI_b/b)).
+    struct Case {
+        double h, b, EIc, EIb;
+    };
+    for (const Case c : {Case{4, 4, 1e4, 1e4}, Case{3, 7, 2e4, 5e3}, Case{6, 2, 1e3, 8e3}}) {
+        SCOPED_TRACE(c.h * 100 + c.b);
+        const double delta = 0.01;
+        const double theta = -3 * c.EIc * delta / (c.h * c.h * (4 * c.EIc / c.h + 2 * c.EIb / c.b));
+        const double foot = 2 * c.EIc / c.h * (theta + 1.5 * delta / c.h);
+        const double top = 2 * c.EIc / c.h * (2 * theta + 1.5 * delta / c.h);
+        const std::vector<Point> nodes = {{0, 0}, {0, c.h}, {c.b, c.h}, {c.b, 0}};
+        const std::vector<double> stiffness = {c.EIc, c.EIb, c.EIc};
+        const FrameSolution s = SolveChain(nodes, stiffness, {delta, 0});
+        const double scale = std::max(std::fabs(foot), std::fabs(top));
+        EXPECT_NEAR(s.nodeMoments[0], -foot, 1e-9 * scale);
+        EXPECT_NEAR(s.nodeMoments[1], top, 1e-9 * scale);
+        EXPECT_NEAR(s.nodeMoments[2], top, 1e-9 * scale);
+        EXPECT_NEAR(s.nodeMoments[3], -foot, 1e-9 * scale);
+        EXPECT_NEAR(s.Fx, (top + foot) / c.h, 1e-9 * scale / c.h);
+        EXPECT_NEAR(s.Fy, 0.0, 1e-9 * scale / c.h);
+        if (c.h == c.b && c.EIc == c.EIb) {
+            // The equal portal: 2·EI·δ/h² at the feet, EI·δ/h² at the corners.
+            EXPECT_NEAR(foot, 2 * c.EIc * delta / (c.h * c.h), 1e-12 * scale);
+            EXPECT_NEAR(top, c.EIc * delta / (c.h * c.h), 1e-12 * scale);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The reference: the centre line as pieces, the frame solution of their
+// discretisation and statics along the exact line.
+
+// A straight piece from p0 to p1, or a bend: the arc of `radius` about
+// `centre` from the angle phi0 to phi1 (radius 0: the corner point itself).
+struct Piece {
+    bool bend = false;
+    Point p0, p1;
+    Point centre;
+    double radius = 0, phi0 = 0, phi1 = 0;
+
+    Point at(double t) const
+    {
+        if (!bend)
+            return {p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y)};
+        const double phi = phi0 + t * (phi1 - phi0);
+        return {centre.x + radius * std::cos(phi), centre.y + radius * std::sin(phi)};
+    }
+};
+
+Piece Straight(Point a, Point b) { return {false, a, b, {}, 0, 0, 0}; }
+Piece Bend(Point centre, double R, double phi0, double phi1)
+{
+    Piece p{true, {}, {}, centre, R, phi0, phi1};
+    p.p0 = p.at(0);
+    p.p1 = p.at(1);
+    return p;
+}
+
+// The centre line in the beam check's frame, from A to B.
+std::vector<Piece> CentreLine(const BeamInputs &in)
+{
+    const double R = in.R, L1 = in.L1, L2 = in.L2, L3 = in.L3;
+    if (in.shape == Shape::LBend) {
+        return {Straight({0, R + L1}, {0, R}), Bend({R, R}, R, kPi, 1.5 * kPi), Straight({R, 0}, {R + L2, 0})};
+    }
+    const double h = 2 * R + L2, right = L1 + 4 * R + L3;
+    return {Straight({0, 0}, {L1, 0}),
+            Bend({L1, R}, R, -kPi / 2, 0),
+            Straight({L1 + R, R}, {L1 + R, R + L2}),
+            Bend({L1 + 2 * R, R + L2}, R, kPi, kPi / 2),
+            Straight({L1 + 2 * R, h}, {L1 + 2 * R + L3, h}),
+            Bend({L1 + 2 * R + L3, R + L2}, R, kPi / 2, 0),
+            Straight({right - R, R + L2}, {right - R, R}),
+            Bend({right, R}, R, kPi, 1.5 * kPi),
+            Straight({right, 0}, {right + L1, 0})};
+}
+
+double SectionI(const BeamInputs &in)
+{
+    const double ro = in.D / 2, ri = ro - in.s;
+    return kPi * (ro * ro * ro * ro - ri * ri * ri * ri) / 4;
+}
+
+// The force of the support at B and its moment.
+struct Reaction {
+    double Fx = 0, Fy = 0, MB = 0;
+};
+
+// The frame solution with `n` chord elements in each bend of stiffness EI/k,
+// one element for each straight piece.
+Reaction SolveFrame(const BeamInputs &in, const std::vector<Piece> &line, int n)
+{
+    const double EI = in.E * SectionI(in);
+    std::vector<Point> nodes = {line.front().p0};
+    std::vector<double> stiffness;
+    const auto add = [&](Point p, double ei) {
+        if (std::hypot(p.x - nodes.back().x, p.y - nodes.back().y) > 0) {
+            nodes.push_back(p);
+            stiffness.push_back(ei);
+        }
+    };
+    for (const Piece &p : line) {
+        if (!p.bend)
+            add(p.p1, EI);
+        else if (p.radius > 0)
+            for (int j = 1; j <= n; ++j)
+                add(p.at(static_cast<double>(j) / n), EI / in.k);
+    }
+    const Point A = line.front().p0, B = line.back().p1;
+    // The supports hold the ends where the free expansion would move them:
+    // the U-loop's fixed points take up ΔL along the axis, the L-bend's the
+    // expansion of the chord from A to B.
+    const double strain = in.alpha * (in.tw - in.tm);
+    const Point delta = in.shape == Shape::ULoop ? Point{-strain * in.Lf, 0}
+                                                 : Point{-strain * (B.x - A.x), -strain * (B.y - A.y)};
+    const FrameSolution s = SolveChain(nodes, stiffness, delta);
+    return {s.Fx, s.Fy, s.nodeMoments.back()};
+}
+
+Reaction Extrapolated(const Reaction &coarse, const Reaction &middle, const Reaction &fine)
+{
+    // The chord polygon's error goes with even powers of the element angle:
+    // two Richardson steps remove the h² and h⁴ terms.
+    const auto r = [](double q1, double q2, double q4) {
+        const double a = (4 * q2 - q1) / 3, b = (4 * q4 - q2) / 3;
+        return (16 * b - a) / 15;
+    };
+    return {r(coarse.Fx, middle.Fx, fine.Fx), r(coarse.Fy, middle.Fy, fine.Fy), r(coarse.MB, middle.MB, fine.MB)};
+}
+
+Reaction ReferenceReaction(const BeamInputs &in, const std::vector<Piece> &line, int n = 32)
+{
+    if (in.R == 0)
+        return SolveFrame(in, line, 1);  // straight elements only: exact
+    return Extrapolated(SolveFrame(in, line, n), SolveFrame(in, line, 2 * n), SolveFrame(in, line, 4 * n));
+}
+
+// The moment at P by statics from the reaction at B.
+double MomentAt(const Reaction &r, Point B, Point P) { return r.MB + (B.x - P.x) * r.Fy - (B.y - P.y) * r.Fx; }
+
+// The moment of largest magnitude along a bend: a coarse scan, then a
+// golden-section search about the best sample.
+double LargestInBend(const Reaction &r, Point B, const Piece &bend)
+{
+    const auto value = [&](double t) { return MomentAt(r, B, bend.at(t)); };
+    constexpr int kSamples = 64;
+    const auto sample = [&](int j) { return std::fabs(value(static_cast<double>(j) / kSamples)); };
+    int best = 0;
+    for (int j = 1; j <= kSamples; ++j) {
+        if (sample(j) > sample(best))
+            best = j;
+    }
+    double lo = std::max(0.0, (best - 1.0) / kSamples), hi = std::min(1.0, (best + 1.0) / kSamples);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    for (int it = 0; it < 60; ++it) {
+        if (std::fabs(value(x1)) > std::fabs(value(x2))) {
+            hi = x2;
+            x2 = x1;
+            x1 = hi - g * (hi - lo);
+        } else {
+            lo = x1;
+            x1 = x2;
+            x2 = lo + g * (hi - lo);
+        }
+    }
+    double result = value(static_cast<double>(best) / kSamples);
+    for (const double t : {lo, hi, 0.5 * (lo + hi)})
+        if (std::fabs(value(t)) > std::fabs(result))
+            result = value(t);
+    return result;
+}
+
+// What the beam check reports, from the reference.
+BeamResult Reference(const BeamInputs &in)
+{
+    const std::vector<Piece> line = CentreLine(in);
+    const Reaction r = ReferenceReaction(in, line);
+    const Point A = line.front().p0, B = line.back().p1;
+    BeamResult out;
+    out.shape = in.shape;
+    double largest = 0;  // factor·|M| over the line
+    double bendLargest = 0;
+    for (const Piece &p : line) {
+        if (p.bend) {
+            const double m = LargestInBend(r, B, p);
+            if (std::fabs(m) > std::fabs(bendLargest))
+                bendLargest = m;
+            largest = std::max(largest, in.i * std::fabs(m));
+        } else {
+            // A straight piece carries a linear moment: its largest at an end.
+            largest = std::max({largest, std::fabs(MomentAt(r, B, p.p0)), std::fabs(MomentAt(r, B, p.p1))});
+        }
+    }
+    out.Mbend = bendLargest;
+    out.M1 = MomentAt(r, B, A);
+    if (in.shape == Shape::ULoop) {
+        out.F = -r.Fx;
+        out.M2 = MomentAt(r, B, line[4].p0);
+    } else {
+        out.F1 = r.Fy;
+        out.F2 = -r.Fx;
+        out.M2 = MomentAt(r, B, B);
+        out.MO = MomentAt(r, B, {0, 0});
+    }
+    out.sigma = largest * (in.D / 2) / SectionI(in) / 1e6;
+    return out;
+}
+
+TEST(FrameReference, statics_along_the_chain_agrees_with_the_element_moments)
+{
+    // Each node's moment from its element equals the moment from the reaction
+    // at B: the solution is in equilibrium.
+    BeamInputs in{Shape::LBend, 0.2, 0.01, 0.6, 3.0, 1.2, 0, 0, 1.2e-5, 2.1e11, 120, 10, 5.5, 2.2, 150};
+    const std::vector<Piece> line = CentreLine(in);
+    std::vector<Point> nodes = {line[0].p0, line[0].p1};
+    for (int j = 1; j <= 8; ++j)
+        nodes.push_back(line[1].at(j / 8.0));
+    nodes.push_back(line[2].p1);
+    std::vector<double> stiffness(nodes.size() - 1, 3e6);
+    const FrameSolution s = SolveChain(nodes, stiffness, {-0.004, 0.01});
+    const Reaction r{s.Fx, s.Fy, s.nodeMoments.back()};
+    double scale = 0;
+    for (const double m : s.nodeMoments)
+        scale = std::max(scale, std::fabs(m));
+    for (std::size_t j = 0; j < nodes.size(); ++j)
+        EXPECT_NEAR(s.nodeMoments[j], MomentAt(r, nodes.back(), nodes[j]), 1e-10 * scale) << "node " << j;
+}
+
+TEST(FrameReference, extrapolated_bends_are_converged_far_below_the_tolerance)
+{
+    // The reference from 32, 64, 128 elements per bend against one from 64,
+    // 128, 256: their difference bounds its own error.
+    const BeamInputs cases[] = {
+        {Shape::ULoop, 0.159, 0.0045, 0.2, 1.0, 1.5, 0.7, 60, 1.2e-4, 1.15e9, 90, 10, 7.353131, 3.176475, 20},
+        {Shape::ULoop, 0.5, 0.01, 2.5, 0.0, 0.1, 0.05, 100, 1.2e-5, 2.1e11, 130, -10, 12.0, 4.0, 174},
+        {Shape::LBend, 0.159, 0.0045, 0.2, 15, 5, 0, 0, 1.2e-4, 1.15e9, 90, 10, 7.353131, 3.176475, 20},
+        {Shape::LBend, 1.0, 0.02, 5.0, 0.3, 0.05, 0, 0, 1.2e-5, 2.1e11, 90, 10, 20.0, 5.0, 174},
+    };
+    for (const BeamInputs &in : cases) {
+        const std::vector<Piece> line = CentreLine(in);
+        const Reaction a = ReferenceReaction(in, line, 32), b = ReferenceReaction(in, line, 64);
+        const double force = std::hypot(b.Fx, b.Fy);
+        EXPECT_NEAR(a.Fx, b.Fx, 1e-9 * force);
+        EXPECT_NEAR(a.Fy, b.Fy, 1e-9 * force);
+        EXPECT_NEAR(a.MB, b.MB, 1e-9 * std::fabs(b.MB));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The beam check.
+
+ULoopInputs ULoopDefaults() { return {159, 4.5f, 200, 1000, 1500, 700, 60, 0.00012f, 1150, 27, 90, 10}; }
+LBendInputs LBendDefaults() { return {159, 4.5f, 200, 15, 5, 0.00012f, 1150, 27, 90, 10}; }
+
+BeamResult BesideULoop(const ULoopInputs &in)
+{
+    ULoopTrace trace;
+    ULoopCheck(in, &trace);
+    const std::optional<BeamOutcome> outcome = BeamCheckBeside(trace);
+    EXPECT_TRUE(outcome && std::holds_alternative<BeamResult>(*outcome));
+    return outcome && std::holds_alternative<BeamResult>(*outcome) ? std::get<BeamResult>(*outcome) : BeamResult{};
+}
+
+BeamResult BesideLBend(const LBendInputs &in)
+{
+    LBendTrace trace;
+    LBendCheck(in, &trace);
+    const std::optional<BeamOutcome> outcome = BeamCheckBeside(trace);
+    EXPECT_TRUE(outcome && std::holds_alternative<BeamResult>(*outcome));
+    return outcome && std::holds_alternative<BeamResult>(*outcome) ? std::get<BeamResult>(*outcome) : BeamResult{};
+}
+
+TEST(BeamCheck, default_uloop_gives_the_reference_values)
+{
+    const BeamResult r = BesideULoop(ULoopDefaults());
+    EXPECT_TRUE(MatchesDigits(r.F, "430.16"));
+    EXPECT_TRUE(MatchesDigits(-r.M2, "444.21"));   // the top
+    EXPECT_TRUE(MatchesDigits(r.M1, "373.09"));    // the fixed points
+    EXPECT_TRUE(MatchesDigits(r.sigma, "17.20"));  // at the top's bends, with i = 3.176475
+    EXPECT_DOUBLE_EQ(r.M, r.M2);
+    EXPECT_DOUBLE_EQ(r.Mbend, r.M2);
+    EXPECT_TRUE(MatchesDigits(r.reserve, "14.01"));
+    EXPECT_FALSE(r.fails);
+}
+
+TEST(BeamCheck, lbend_cases_give_the_reference_values)
+{
+    struct Case {
+        const char *name;
+        float L1, L2, R;
+        const char *F1, *F2, *M2, *M1, *bend;
+    };
+    // Moments as magnitudes; with R = 0 the bend is the corner point.
+    const Case cases[] = {
+        {"15 m / 5 m, R 200 mm", 15, 5, 200, "38.393", "5.421", "148.02", "30.77", "50.6"},
+        {"15 / 5, R 0", 15, 5, 0, "47.527", "7.521", "165.62", "40.81", "72.01"},
+        {"6 / 5, R 0", 6, 5, 0, "34.329", "24.967", "91.78", "69.94", nullptr},
+        {"5 / 5, R 0", 5, 5, 0, "34.565", "34.565", "86.41", "86.41", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LBendInputs in = LBendDefaults();
+        in.L1 = c.L1;
+        in.L2 = c.L2;
+        in.R = c.R;
+        const BeamResult r = BesideLBend(in);
+        EXPECT_TRUE(MatchesDigits(r.F1, c.F1));
+        EXPECT_TRUE(MatchesDigits(r.F2, c.F2));
+        EXPECT_TRUE(MatchesDigits(std::fabs(r.M2), c.M2));
+        EXPECT_TRUE(MatchesDigits(std::fabs(r.M1), c.M1));
+        if (c.bend) {
+            EXPECT_TRUE(MatchesDigits(std::fabs(r.Mbend), c.bend));
+        }
+        if (c.R == 0) {
+            EXPECT_EQ(r.Mbend, r.MO);
+        }
+    }
+}
+
+TEST(BeamCheck, lbend_signs_follow_the_documented_convention)
+{
+    // Warming: both fixed points push back, F1, F2 > 0; the moment about the
+    // corner is positive, those at the fixed points negative.
+    const BeamResult r = BesideLBend(LBendDefaults());
+    EXPECT_GT(r.F1, 0);
+    EXPECT_GT(r.F2, 0);
+    EXPECT_GT(r.MO, 0);
+    EXPECT_LT(r.M1, 0);
+    EXPECT_LT(r.M2, 0);
+    // In the default bend, i = 3.18 times its moment outweighs the fixed point's.
+    EXPECT_EQ(r.M, r.Mbend);
+
+    // Cooling reverses every force and moment and keeps the stress.
+    LBendInputs cooling = LBendDefaults();
+    std::swap(cooling.tw, cooling.tm);
+    const BeamResult c = BesideLBend(cooling);
+    EXPECT_DOUBLE_EQ(c.F1, -r.F1);
+    EXPECT_DOUBLE_EQ(c.M2, -r.M2);
+    EXPECT_DOUBLE_EQ(c.sigma, r.sigma);
+}
+
+TEST(BeamCheck, legs_exchanged_give_the_same_results)
+{
+    LBendInputs swapped = LBendDefaults();
+    std::swap(swapped.L1, swapped.L2);
+    const BeamResult a = BesideLBend(LBendDefaults()), b = BesideLBend(swapped);
+    EXPECT_EQ(a.F1, b.F1);
+    EXPECT_EQ(a.sigma, b.sigma);
+}
+
+TEST(BeamCheck, verdict_and_reserve_follow_the_stress)
+{
+    // Fixed points 300 m apart: five times the elongation, five times the stress.
+    ULoopInputs far = ULoopDefaults();
+    far.Lf = 300;
+    const BeamResult r = BesideULoop(far);
+    EXPECT_NEAR(r.sigma, 5 * BesideULoop(ULoopDefaults()).sigma, 1e-12 * r.sigma);
+    EXPECT_TRUE(r.fails);
+    EXPECT_DOUBLE_EQ(r.reserve, 100 - 100 * r.sigma / (27 / 1.35f));
+}
+
+// A magnitude-relative comparison: relative to the value, but no finer than
+// `floor` times the largest value of its kind in the same case.
+::testing::AssertionResult Near(const char *what, double actual, double expected, double scale)
+{
+    const double tolerance = 1e-6 * std::max(std::fabs(expected), 1e-3 * scale);
+    if (std::fabs(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": " << actual << " against the frame's " << expected
+                                         << " (off by " << std::fabs(actual - expected) / std::fabs(expected)
+                                         << " relative)";
+}
+
+void ExpectLikeTheFrame(const BeamInputs &in, const BeamResult &r)
+{
+    const BeamResult ref = Reference(in);
+    const double force = std::max({std::fabs(ref.F), std::fabs(ref.F1), std::fabs(ref.F2)});
+    const double moment = std::max({std::fabs(ref.M1), std::fabs(ref.M2), std::fabs(ref.Mbend), std::fabs(ref.MO)});
+    EXPECT_TRUE(Near("F", r.F, ref.F, force));
+    EXPECT_TRUE(Near("F1", r.F1, ref.F1, force));
+    EXPECT_TRUE(Near("F2", r.F2, ref.F2, force));
+    EXPECT_TRUE(Near("M1", r.M1, ref.M1, moment));
+    EXPECT_TRUE(Near("M2", r.M2, ref.M2, moment));
+    EXPECT_TRUE(Near("Mbend", r.Mbend, ref.Mbend, moment));
+    EXPECT_TRUE(Near("MO", r.MO, ref.MO, moment));
+    EXPECT_TRUE(Near("sigma", r.sigma, ref.sigma, ref.sigma));
+}
+
+// Designers' ranges: pipes of 20 to 1000 mm with walls of 2 to 15 % of the
+// diameter, a quarter of them with sharp corners, the others with bends of 0.5
+// to 5 diameters; lengths from a few centimetres to tens of metres.
+class RandomGeometry : public ::testing::Test {
+protected:
+    std::mt19937_64 rng{20260315};
+    double between(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+    double logBetween(double lo, double hi) { return std::exp(between(std::log(lo), std::log(hi))); }
+    bool chance(double p) { return between(0, 1) < p; }
+
+    void section(float &D, float &s, float &R)
+    {
+        D = static_cast<float>(between(20, 1000));
+        s = static_cast<float>(D * between(0.02, 0.15));
+        R = chance(0.25) ? 0.0f : static_cast<float>(D * between(0.5, 5));
+    }
+    void material(float &alpha, float &E, float &f, float &tw, float &tm)
+    {
+        const bool steel = chance(0.5);
+        alpha = steel ? 0.000012f : 0.00012f;
+        E = steel ? 210000.0f : 1150.0f;
+        f = steel ? 235.0f : 27.0f;
+        tw = static_cast<float>(between(40, 130));
+        tm = static_cast<float>(between(-10, 25));
+    }
+    static constexpr int kCases = 1500;
+};
+
+TEST_F(RandomGeometry, uloops_agree_with_the_frame)
+{
+    for (int n = 0; n < kCases; ++n) {
+        ULoopInputs in;
+        section(in.D, in.s, in.R);
+        material(in.alpha, in.E, in.f, in.tw, in.tm);
+        in.L1 = chance(0.1) ? 0.0f : static_cast<float>(logBetween(50, 30000));
+        in.L2 = static_cast<float>(logBetween(50, 20000));
+        in.L3 = chance(0.1) ? in.L2 : static_cast<float>(logBetween(50, 20000));
+        in.Lf = static_cast<float>(between(5, 300));
+        ULoopTrace trace;
+        ULoopCheck(in, &trace);
+        const std::optional<BeamOutcome> outcome = BeamCheckBeside(trace);
+        ASSERT_TRUE(outcome && std::holds_alternative<BeamResult>(*outcome)) << "case " << n;
+        SCOPED_TRACE(::testing::Message() << "case " << n << ": D " << in.D << " R " << trace.inputs.R << " L1 "
+                                          << in.L1 << " L2 " << in.L2 << " L3 " << in.L3);
+        ExpectLikeTheFrame(BeamInputsFrom(trace), std::get<BeamResult>(*outcome));
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(RandomGeometry, lbends_agree_with_the_frame)
+{
+    for (int n = 0; n < kCases; ++n) {
+        LBendInputs in;
+        section(in.D, in.s, in.R);
+        material(in.alpha, in.E, in.f, in.tw, in.tm);
+        in.L1 = static_cast<float>(logBetween(0.05, 50));
+        in.L2 = chance(0.125) ? in.L1 : static_cast<float>(logBetween(0.05, 50));
+        LBendTrace trace;
+        LBendCheck(in, &trace);
+        const std::optional<BeamOutcome> outcome = BeamCheckBeside(trace);
+        ASSERT_TRUE(outcome && std::holds_alternative<BeamResult>(*outcome)) << "case " << n;
+        SCOPED_TRACE(::testing::Message() << "case " << n << ": D " << in.D << " R " << trace.inputs.R << " L1 "
+                                          << in.L1 << " L2 " << in.L2);
+        const BeamResult &r = std::get<BeamResult>(*outcome);
+        ExpectLikeTheFrame(BeamInputsFrom(trace), r);
+        // With the forces right, the fixed point of the longer leg of a sharp
+        // L never carries more than the larger of the corner and the other
+        // fixed point. (With a bend the corner point is off the line, and a
+        // wide bend between short legs can put more at the fixed point.)
+        if (trace.inputs.R == 0) {
+            EXPECT_LE(std::fabs(r.M1), std::max(std::fabs(r.MO), std::fabs(r.M2)) * (1 + 1e-12));
+        }
+        if (HasFailure())
+            return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Faults, and the method left as it was.
+
+TEST(BeamCheck, degenerate_lines_fault_by_kind_at_their_divisor)
+{
+    struct Case {
+        const char *name;
+        BeamInputs in;
+        BeamFault fault;
+    };
+    BeamInputs u{Shape::ULoop, 0.159, 0.0045, 0.2, 1.0, 1.5, 0.7, 60, 1.2e-4, 1.15e9, 90, 10, 7.35, 3.18, 20};
+    BeamInputs l{Shape::LBend, 0.159, 0.0045, 0.2, 15, 5, 0, 0, 1.2e-4, 1.15e9, 90, 10, 7.35, 3.18, 20};
+    const auto with = [](BeamInputs in, auto change) {
+        change(in);
+        return in;
+    };
+    const Case cases[] = {
+        {"uloop without any length", with(u, [](BeamInputs &in) { in.R = in.L1 = in.L2 = in.L3 = 0; }),
+         {FpFault::DivisionByZero, "Ls"}},
+        {"uloop flat on the axis", with(u, [](BeamInputs &in) { in.R = in.L2 = in.L3 = 0; }),
+         {FpFault::DivisionByZero, "Ix"}},
+        {"lbend without any length", with(l, [](BeamInputs &in) { in.R = in.L1 = in.L2 = 0; }),
+         {FpFault::DivisionByZero, "Ls"}},
+        {"lbend as a straight line", with(l, [](BeamInputs &in) { in.R = in.L2 = 0; }),
+         {FpFault::DivisionByZero, "det"}},
+        {"uloop without a wall", with(u, [](BeamInputs &in) { in.s = 0; }), {FpFault::DivisionByZero, "I"}},
+        {"lbend with a solid wall of the whole diameter", with(l, [](BeamInputs &in) { in.s = in.D; }),
+         {FpFault::DivisionByZero, "I"}},
+        {"uloop with no strength", with(u, [](BeamInputs &in) { in.allowable = 0; }),
+         {FpFault::DivisionByZero, "sigma_a"}},
+        {"lbend with no strength", with(l, [](BeamInputs &in) { in.allowable = 0; }),
+         {FpFault::DivisionByZero, "sigma_a"}},
+        {"uloop force beyond range", with(u, [](BeamInputs &in) { in.E = 1e300; in.alpha = 1e10; }),
+         {FpFault::Overflow, "F"}},
+        {"lbend lengths beyond range", with(l, [](BeamInputs &in) { in.L1 = 1e110; }),
+         {FpFault::Overflow, "Ix"}},
+        {"an input that is not a number", with(l, [](BeamInputs &in) { in.k = std::nan(""); }),
+         {FpFault::InvalidOperation, "k"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BeamOutcome outcome = BeamCheck(c.in);
+        ASSERT_TRUE(std::holds_alternative<BeamFault>(outcome));
+        EXPECT_EQ(std::get<BeamFault>(outcome), c.fault);
+        const auto keys = BeamStepKeys(c.in.shape);
+        EXPECT_NE(std::find(keys.begin(), keys.end(), c.fault.at), keys.end());
+    }
+}
+
+TEST(BeamCheck, runs_beside_the_method_only_where_the_method_has_k_and_i)
+{
+    // A wall of 0 with a bend: the method faults at i, so there is no beam check.
+    ULoopInputs noWall = ULoopDefaults();
+    noWall.s = 0;
+    ULoopTrace trace;
+    ASSERT_TRUE(std::holds_alternative<FpFault>(ULoopCheck(noWall, &trace)));
+    EXPECT_FALSE(BeamCheckBeside(trace).has_value());
+
+    // A straight L: the method faults at its forces, the beam check at the
+    // determinant; a strength of 0: both at the end.
+    LBendInputs straight = LBendDefaults();
+    straight.L2 = 0;
+    straight.R = 0;
+    LBendTrace lt;
+    ASSERT_TRUE(std::holds_alternative<FpFault>(LBendCheck(straight, &lt)));
+    EXPECT_EQ(lt.faultAt, "F1");
+    const std::optional<BeamOutcome> beam = BeamCheckBeside(lt);
+    ASSERT_TRUE(beam.has_value());
+    EXPECT_EQ(std::get<BeamFault>(*beam), (BeamFault{FpFault::DivisionByZero, "det"}));
+
+    ULoopInputs noStrength = ULoopDefaults();
+    noStrength.f = 0;
+    ASSERT_TRUE(std::holds_alternative<FpFault>(ULoopCheck(noStrength, &trace)));
+    const std::optional<BeamOutcome> beside = BeamCheckBeside(trace);
+    ASSERT_TRUE(beside.has_value());
+    EXPECT_EQ(std::get<BeamFault>(*beside), (BeamFault{FpFault::DivisionByZero, "sigma_a"}));
+}
+
+TEST(BeamCheck, leaves_the_methods_results_as_they_are)
+{
+    ULoopTrace trace;
+    const CheckOutcome before = ULoopCheck(ULoopDefaults(), &trace);
+    const ULoopTrace kept = trace;
+    ASSERT_TRUE(BeamCheckBeside(trace).has_value());
+    const CheckResult r = std::get<CheckResult>(before);
+    EXPECT_TRUE(MatchesDigits(r.stress, "5.3253942"));
+    EXPECT_TRUE(MatchesDigits(trace.F, "133.20076"));
+    EXPECT_EQ(trace.F, kept.F);
+    EXPECT_EQ(trace.Ix, kept.Ix);
+    EXPECT_EQ(trace.stress, kept.stress);
+    const CheckResult again = std::get<CheckResult>(ULoopCheck(ULoopDefaults()));
+    EXPECT_EQ(again.stress, r.stress);
+    EXPECT_EQ(again.reserve, r.reserve);
+
+    LBendTrace lt;
+    const CheckResult l = std::get<CheckResult>(LBendCheck(LBendDefaults(), &lt));
+    ASSERT_TRUE(BeamCheckBeside(lt).has_value());
+    EXPECT_TRUE(MatchesDigits(l.stress, "7.009914"));
+    EXPECT_TRUE(MatchesDigits(lt.F1, "35.26449"));
+}
+
+} // namespace
+} // namespace dilatany
