@@ -7,6 +7,8 @@
 #include "cli/sha256.h"
 #include "cli/svg_chart.h"
 #include "cli/system.h"
+#include "core/beam_check.h"
+#include "core/beam_text.h"
 #include "core/design.h"
 #include "core/evaluate.h"
 #include "core/get_number.h"
@@ -38,6 +40,7 @@ struct Options {
     Mode mode = Mode::Check;
     bool json = false;
     bool help = false;
+    bool strict = false;                   // a failing beam check fails the file
     std::string gridArgument;                  // --solve or --sweep: NAME=FROM:TO:STEP or NAME
     const InputField *field = nullptr;     // NAME
     std::optional<design::Grid> grid;      // nothing: the default grid of each file
@@ -82,6 +85,10 @@ bool ResolveDesignOptions(Options &options, std::ostream &err)
     }
     if (options.mode == Mode::Trace && options.json) {
         err << "dilatany-check: --trace je výpis pro čtení; veličiny v JSON dává samo --json\n";
+        return false;
+    }
+    if (options.strict && options.mode != Mode::Check && options.mode != Mode::Trace) {
+        err << "dilatany-check: --strict patří ke kontrole souborů a k --trace\n";
         return false;
     }
     if (options.mode == Mode::Check || options.mode == Mode::Trace)
@@ -201,6 +208,8 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
             options.help = true;
         } else if (!optionsEnded && arg == "--json") {
             options.json = true;
+        } else if (!optionsEnded && arg == "--strict") {
+            options.strict = true;
         } else if (!optionsEnded && arg == "--trace") {
             if (options.mode != Mode::Check) {
                 err << "dilatany-check: --trace nelze spojit s --solve ani --sweep\n";
@@ -344,8 +353,49 @@ std::string TraceMembers(Shape shape, const CheckTrace &trace, bool withForces)
     return json;
 }
 
+// The beam check beside a check that ran; nothing where the method stopped
+// before it had k, i and the allowable stress.
+std::optional<BeamOutcome> BeamBeside(const CheckTrace &trace)
+{
+    return std::visit([](const auto &t) { return BeamCheckBeside(t); }, trace);
+}
+
+// ,"beam":{…} of a check that ran, where the beam check has something to say.
+std::string BeamMember(const std::optional<BeamOutcome> &beam)
+{
+    if (!beam)
+        return {};
+    if (const auto *fault = std::get_if<BeamFault>(&*beam))
+        return ",\"beam\":{\"status\":\"fault\",\"fault\":\"" + std::string(FaultName(fault->kind)) +
+               "\",\"faultAt\":\"" + std::string(fault->at) + "\"}";
+    const BeamResult &result = std::get<BeamResult>(*beam);
+    std::string json = ",\"beam\":{\"status\":\"";
+    json += result.fails ? "fail" : "pass";
+    json += '"';
+    for (const BeamRow &row : BeamRows(result))
+        json += ",\"" + std::string(row.key) + "\":" + JsonValue({row.key, row.value, true});
+    return json + ",\"verdict\":" + JsonString(result.fails ? kVerdictFail : kVerdictPass) + '}';
+}
+
+// The warning of a file whose method passes where beam theory fails, and the
+// file's status under --strict.
+int WeighBeam(const Options &options, const std::string &file, const Evaluation &evaluation,
+              const std::optional<BeamOutcome> &beam, int status, std::ostream &err)
+{
+    const auto *result = std::get_if<CheckResult>(&evaluation);
+    if (!result || !beam)
+        return status;
+    const BeamStanding standing = Standing(*result, *beam);
+    if (standing == BeamStanding::OnlyBeamFails)
+        err << "dilatany-check: " << EscapeText(file) << ": " << BeamSentence(*result, *beam) << '\n';
+    if (options.strict && (standing == BeamStanding::OnlyBeamFails || standing == BeamStanding::BeamFaulted))
+        return std::max(status, kSomeFailed);
+    return status;
+}
+
 // One line of output per file; returns the file's exit status.
-int CheckOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
+int CheckOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
+             std::ostream &err)
 {
     auto error = [&](const std::string &message) { return ErrorLine(options, file, message, out); };
 
@@ -356,12 +406,13 @@ int CheckOne(const Options &options, const std::string &file, const files::ReadR
     const Evaluation evaluation = Evaluate(std::get<InputTexts>(read), &trace);
     if (const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation))
         return error(NotNumbersMessage(*unreadable));
+    const std::optional<BeamOutcome> beam = BeamBeside(trace);
 
     if (const auto *fault = std::get_if<FpFault>(&evaluation)) {
         if (options.json)
             out << '{' << JsonFileMember(file) << ",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault)
                 << "\",\"message\":" << JsonString(FaultMessage(*fault)) << ",\"faultAt\":\"" << FaultAt(trace)
-                << '"' << TraceMembers(options.shape, trace, false) << "}\n";
+                << '"' << TraceMembers(options.shape, trace, false) << BeamMember(beam) << "}\n";
         else
             out << EscapeText(file) << "\tfault\t" << FaultName(*fault) << '\n';
         return kSomeFailed;
@@ -374,12 +425,13 @@ int CheckOne(const Options &options, const std::string &file, const files::ReadR
             << "\",\"allowable\":" << JsonNumber(result.allowable) << ",\"stress\":" << JsonNumber(result.stress)
             << ",\"reserve\":" << JsonNumber(result.reserve) << ",\"allowableText\":" << JsonString(texts.allowable)
             << ",\"stressText\":" << JsonString(texts.stress) << ",\"reserveText\":" << JsonString(texts.reserve)
-            << ",\"verdict\":" << JsonString(texts.verdict) << TraceMembers(options.shape, trace, true) << "}\n";
+            << ",\"verdict\":" << JsonString(texts.verdict) << TraceMembers(options.shape, trace, true)
+            << BeamMember(beam) << "}\n";
     } else {
         out << EscapeText(file) << '\t' << texts.allowable << '\t' << texts.stress << '\t' << texts.reserve << '\t'
             << texts.verdict << '\n';
     }
-    return result.fails() ? kSomeFailed : kAllPassed;
+    return WeighBeam(options, file, evaluation, beam, result.fails() ? kSomeFailed : kAllPassed, err);
 }
 
 // Pads a UTF-8 text to `width` characters for a column that another one
@@ -407,7 +459,8 @@ void TraceValues(std::ostream &out, Shape shape, const std::vector<TraceValue> &
 }
 
 // The calculation of one file as a person reads it; returns the exit status.
-int TraceOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
+int TraceOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
+             std::ostream &err)
 {
     out << "Soubor " << EscapeText(file) << " ("
         << (options.shape == Shape::ULoop ? "U-dilatan" : "L-dilatan") << ")\n";
@@ -450,8 +503,19 @@ int TraceOne(const Options &options, const std::string &file, const files::ReadR
         << "MPa\n"
         << "  " << Pad("Napětí na dilatanu", 22) << Pad(r.stress, 10) << "MPa\n"
         << "  " << Pad("Rezerva napětí", 22) << Pad(r.reserve, 10) << "%\n"
-        << "  " << r.verdict << "\n\n";
-    return result.fails() ? kSomeFailed : kAllPassed;
+        << "  " << r.verdict << "\n";
+    const std::optional<BeamOutcome> beam = BeamBeside(trace);
+    if (beam) {
+        out << "Kontrola podle teorie nosníků (tatáž střednice, tatáž k a i, oba pevné body vetknuté):\n";
+        if (const auto *solved = std::get_if<BeamResult>(&*beam)) {
+            for (const BeamRow &row : BeamRows(*solved))
+                out << "  " << Pad(std::string(row.text.symbol), 8) << Pad(SevenDigits(row.value), 15)
+                    << Pad(std::string(row.text.unit), 6) << row.text.meaning << '\n';
+        }
+        out << "  " << BeamSentence(result, *beam) << '\n';
+    }
+    out << '\n';
+    return WeighBeam(options, file, evaluation, beam, result.fails() ? kSomeFailed : kAllPassed, err);
 }
 
 std::string Now()
@@ -480,6 +544,8 @@ int WriteReport(const Options &options, const std::string &file, const InputRead
     data.when = Now();
     data.texts = std::get<InputTexts>(read.set);
     data.evaluation = Evaluate(data.texts, &data.trace);
+    if (!std::holds_alternative<UnreadableInputs>(data.evaluation))
+        data.beam = BeamBeside(data.trace);
     data.chartSvg = chartSvg;
     if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*options.report), ReportHtml(data))) {
         err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*options.report) << "“: " << *reason << '\n';
@@ -743,9 +809,9 @@ int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream
         if (options->mode == Mode::Solve)
             one = SolveOne(*options, file, read.set, out);
         else if (options->mode == Mode::Trace)
-            one = TraceOne(*options, file, read.set, out);
+            one = TraceOne(*options, file, read.set, out, err);
         else
-            one = CheckOne(*options, file, read.set, out);
+            one = CheckOne(*options, file, read.set, out, err);
         if (options->report) {
             // The sheet is written only once its line has reached the reader.
             if (!out.flush())

@@ -98,4 +98,28 @@ std::string JsonValue(const TraceValue &value)
     return {buf, res.ptr};
 }
 
+std::vector<BeamRow> BeamRows(const BeamResult &beam)
+{
+    const bool uloop = beam.shape == Shape::ULoop;
+    std::vector<BeamRow> rows;
+    if (uloop) {
+        rows.push_back({"F", {"F", "síla v ose potrubí v pevných bodech", "N"}, beam.F});
+        rows.push_back({"M1", {"M1", "moment v pevných bodech", "N·m"}, beam.M1});
+        rows.push_back({"M2", {"M2", "moment na vrcholu dilatanu", "N·m"}, beam.M2});
+        rows.push_back({"Mbend", {"M_obl", "největší moment v obloucích", "N·m"}, beam.Mbend});
+    } else {
+        rows.push_back({"F1", {"F1", "síla rovnoběžně s ramenem 1", "N"}, beam.F1});
+        rows.push_back({"F2", {"F2", "síla rovnoběžně s ramenem 2", "N"}, beam.F2});
+        rows.push_back({"M1", {"M1", "moment v pevném bodě ramene 1", "N·m"}, beam.M1});
+        rows.push_back({"M2", {"M2", "moment v pevném bodě ramene 2", "N·m"}, beam.M2});
+        rows.push_back({"Mbend", {"M_obl", "největší moment v oblouku", "N·m"}, beam.Mbend});
+        rows.push_back({"MO", {"M_O", "moment k rohu O", "N·m"}, beam.MO});
+    }
+    rows.push_back({"M", {"M", "moment, který dává největší napětí", "N·m"}, beam.M});
+    rows.push_back({"sigma", {"σ", uloop ? "největší napětí (v obloucích krát i)" : "největší napětí (v oblouku krát i)", "MPa"},
+                    beam.sigma});
+    rows.push_back({"reserve", {"rezerva", "rezerva napětí", "%"}, beam.reserve});
+    return rows;
+}
+
 } // namespace dilatany::cli

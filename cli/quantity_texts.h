@@ -2,10 +2,12 @@
 // Czech meaning and its unit in SI.
 #pragma once
 
+#include "core/beam_check.h"
 #include "core/evaluate.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dilatany::cli {
 
@@ -18,6 +20,18 @@ struct QuantityText {
 /// The texts of a quantity, an input used in SI, a load or a fault step of
 /// the shape, by its trace key; the key itself as the symbol where none is known.
 QuantityText TextOf(Shape shape, std::string_view key);
+
+/// One value of the beam check: its JSON key, its texts and its value.
+struct BeamRow {
+    std::string_view key;  // "F", "F1", "M1", "Mbend", "sigma", …
+    QuantityText text;
+    double value;
+};
+
+/// The values of a beam check in the order the trace, the sheet and the JSON
+/// give them: U-loop F, M1, M2, Mbend, M, sigma, reserve; L-bend F1, F2, M1,
+/// M2, Mbend, MO, M, sigma, reserve.
+std::vector<BeamRow> BeamRows(const BeamResult &beam);
 
 /// A value with 7 significant digits: "6.52268e-06", "133.2008", "0".
 std::string SevenDigits(double value);

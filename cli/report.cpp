@@ -4,6 +4,7 @@
 #include "cli/output.h"
 #include "cli/quantity_texts.h"
 #include "cli/svg_chart.h"
+#include "core/beam_text.h"
 #include "core/design.h"
 #include "core/messages.h"
 #include "core/utf8.h"
@@ -78,6 +79,51 @@ void ValueTable(std::string &html, Shape shape, const std::vector<TraceValue> &v
     html += "</table>\n";
 }
 
+// The beam check beside the method: the two results side by side, the beam
+// check's own values, and why the two can differ.
+void BeamSection(std::string &html, const ReportData &data)
+{
+    const bool uloop = data.shape == Shape::ULoop;
+    html += "<h2>Kontrola podle teorie nosníků</h2>\n";
+    html += "<p>Nezávislá kontrola řeší tutéž střednici se stejnými součiniteli k a i a oběma pevnými body "
+            "vetknutými metodou elastického těžiště podle teorie nosníků (Steinerova věta, přesné konstanty "
+            "oblouků, dvojitá přesnost). Výsledky výpočtu nahoře zůstávají takové, jak je metoda programu "
+            "stanoví; kontrola stojí vedle nich.</p>\n";
+    if (const auto *fault = std::get_if<BeamFault>(&*data.beam)) {
+        html += "<p class=\"fault\">" + H(FaultMessage(fault->kind)) + " Veličina: " + H(fault->at) + "</p>\n";
+        return;
+    }
+    const BeamResult &beam = std::get<BeamResult>(*data.beam);
+    const ResultTexts b = FormatBeam(beam);
+    if (const auto *result = std::get_if<CheckResult>(&data.evaluation)) {
+        const ResultTexts r = FormatResult(*result);
+        html += "<table>\n<tr><th>Výsledek</th><th>Výpočet (metoda programu)</th><th>Teorie nosníků</th>"
+                "<th>Jednotka</th></tr>\n";
+        html += "<tr><td>" + std::string(uloop ? "Dovolené napětí" : "Dovolene napětí") + "</td><td class=\"value\">" +
+                H(r.allowable) + "</td><td class=\"value\">" + H(r.allowable) + "</td><td>MPa</td></tr>\n";
+        html += "<tr><td>Napětí na dilatanu</td><td class=\"value\">" + H(r.stress) + "</td><td class=\"value\">" +
+                H(b.stress) + "</td><td>MPa</td></tr>\n";
+        html += "<tr><td>Rezerva napětí</td><td class=\"value\">" + H(r.reserve) + "</td><td class=\"value\">" +
+                H(b.reserve) + "</td><td>%</td></tr>\n";
+        html += "<tr><td>Verdikt</td><td>" + H(r.verdict) + "</td><td>" + H(b.verdict) + "</td><td></td></tr>\n";
+        html += "</table>\n";
+        html += std::string("<p") + (Standing(*result, *data.beam) == BeamStanding::OnlyBeamFails ? " class=\"fault\"" : "") +
+                ">" + H(BeamSentence(*result, *data.beam)) + "</p>\n";
+    }
+    html += "<table>\n<tr><th>Značka</th><th>Význam</th><th>Hodnota</th><th>Jednotka</th></tr>\n";
+    for (const BeamRow &row : BeamRows(beam))
+        html += "<tr><td>" + H(row.text.symbol) + "</td><td>" + H(row.text.meaning) + "</td><td class=\"value\">" +
+                SevenDigits(row.value) + "</td><td>" + H(row.text.unit) + "</td></tr>\n";
+    html += "</table>\n";
+    html += uloop ? "<p>Proč se liší: metoda programu přičítá při momentu čáry k ose dilatanu člen y_c²·L_s, kde "
+                    "Steinerova věta jej odečítá, a bere zaokrouhlené konstanty oblouků. Síla a napětí podle "
+                    "metody proto vycházejí menší, u výchozích údajů asi 3,2krát.</p>\n"
+                  : "<p>Proč se liší: metoda programu sčítá ve vzorcích pro síly vazební členy I_xy·Δ, kde je "
+                    "podmínka spojitosti v pevných bodech odečítá, bere zaokrouhlené konstanty oblouku a "
+                    "z momentů jen ten v rohu a v pevném bodě ramene 2. Podle délek ramen tak napětí nadsadí, "
+                    "nebo podhodnotí (u stejně dlouhých ramen až čtyřikrát).</p>\n";
+}
+
 } // namespace
 
 std::string ProgramNameAndVersion() { return std::string("Dilatany ") + DILATANY_VERSION; }
@@ -133,6 +179,8 @@ std::string ReportHtml(const ReportData &data)
         html += "<tr><td>Rezerva napětí</td><td class=\"value\">" + H(r.reserve) + "</td><td>%</td></tr>\n";
         html += "</table>\n<p class=\"verdict\">" + H(r.verdict) + "</p>\n";
     }
+    if (data.beam)
+        BeamSection(html, data);
     if (data.chartSvg)
         html += "<h2>Průběh napětí</h2>\n<div class=\"chart\">" + InlineSvg(*data.chartSvg) + "</div>\n";
     return html + "</body>\n</html>\n";

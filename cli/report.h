@@ -1,6 +1,7 @@
 // The calculation sheet: one self-contained HTML page in Czech, for A4.
 #pragma once
 
+#include "core/beam_check.h"
 #include "core/evaluate.h"
 
 #include <optional>
@@ -16,6 +17,7 @@ struct ReportData {
     InputTexts texts;
     Evaluation evaluation;
     CheckTrace trace;
+    std::optional<BeamOutcome> beam;      // the beam check beside the method, where it ran
     std::optional<std::string> chartSvg;  // a sweep chart to add, if any
 };
 

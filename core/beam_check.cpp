@@ -92,12 +92,15 @@ double LargestOnQuarter(double c, double a, double b)
             best = v;
     };
     consider(c + b);
-    const double rho = std::hypot(a, b);
-    const double phi = std::atan2(b, a);
-    if (phi >= 0 && phi <= kHalfPi)
+    // φ* lies in the quarter when (a, b) points into the first quadrant, and
+    // φ* + π when (−a, −b) does. Only sign tests and a square root here (no
+    // atan2 or hypot, whose last bits differ between C libraries), so the
+    // result is the same on every platform.
+    const double rho = std::sqrt(a * a + b * b);
+    if (a >= 0 && b >= 0)
         consider(c + rho);
-    if (phi <= -kHalfPi)
-        consider(c - rho);  // at φ* + π
+    if (a <= 0 && b <= 0)
+        consider(c - rho);
     return best;
 }
 

@@ -151,7 +151,11 @@ TEST_F(CheckerTest, json_lines_carry_the_numbers_and_the_texts)
                            "\"tm\":10},\"quantities\":{\"I\":6.52268e-06,\"lambda\":0.15081535,\"i\":3.1764753,"
                            "\"k\":7.353131,\"dL\":0.576,\"Ls\":14.940217,\"yc\":0.8673372,\"B\":21.197787410019856,"
                            "\"Ix\":32.436924,\"F\":133.20076,\"y2\":1.0326627,\"ymax\":1.0326627,\"M\":137.55147},"
-                           "\"forces\":{\"F\":133.20076}}\n"
+                           "\"forces\":{\"F\":133.20076},"
+                           // The beam check beside it: F, M and σ of beam theory.
+                           "\"beam\":{\"status\":\"pass\",\"F\":430.15502380893423,\"M1\":373.08945924222905,"
+                           "\"M2\":-444.2050885586697,\"Mbend\":-444.20508855866973,\"M\":-444.20508855866973,"
+                           "\"sigma\":17.197687986439313,\"reserve\":14.01156006780343,\"verdict\":\"Vyhovuje\"}}\n"
                            "{\"file\":" + JsonString(fault) +
                            ",\"status\":\"fault\",\"fault\":\"division-by-zero\","
                            "\"message\":\"Výpočet nelze dokončit: dělení nulou.\",\"faultAt\":\"reserve\","
@@ -159,7 +163,8 @@ TEST_F(CheckerTest, json_lines_carry_the_numbers_and_the_texts)
                            "\"L2\":1.5,\"L3\":0.7,\"Lf\":60,\"alpha\":0.00012,\"E\":1.15e+09,\"f\":0,\"tw\":90,"
                            "\"tm\":10},\"quantities\":{\"I\":6.52268e-06,\"lambda\":0.15081535,\"i\":3.1764753,"
                            "\"k\":7.353131,\"dL\":0.576,\"Ls\":14.940217,\"yc\":0.8673372,\"B\":21.197787410019856,"
-                           "\"Ix\":32.436924,\"F\":133.20076,\"y2\":1.0326627,\"ymax\":1.0326627,\"M\":137.55147}}\n");
+                           "\"Ix\":32.436924,\"F\":133.20076,\"y2\":1.0326627,\"ymax\":1.0326627,\"M\":137.55147},"
+                           "\"beam\":{\"status\":\"fault\",\"fault\":\"division-by-zero\",\"faultAt\":\"sigma_a\"}}\n");
     EXPECT_EQ(run.status, kSomeFailed);
 }
 
@@ -855,6 +860,64 @@ TEST_F(CheckerTest, the_reserve_is_compared_before_it_is_rounded_for_display)
     EXPECT_EQ(sweep.out, "750\t20.00\t10.09\t50\tVyhovuje\n");
     const Run solve = Check({"u", "--solve", "L2=740:770:1", "--reserve", "50", in});
     EXPECT_EQ(solve.out, in + "\tL2\t759..770\n");
+}
+
+TEST_F(CheckerTest, a_method_pass_that_beam_theory_fails_is_warned_of_and_fails_under_strict)
+{
+    // L_f = 100 m: the method gives 8.88 MPa, beam theory 28.66 MPa > 20.
+    const std::string safe = ULoop("safe.dat"), unsafe = ULoop("unsafe.dat", "100");
+    struct Case {
+        const char *name;
+        std::vector<std::string> args;
+        int status;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"both pass", {"u", safe}, kAllPassed, false},
+        {"beam theory fails", {"u", unsafe}, kAllPassed, true},
+        {"beam theory fails, strict", {"u", "--strict", unsafe}, kSomeFailed, true},
+        {"both pass, strict", {"u", "--strict", safe}, kAllPassed, false},
+        {"trace, strict", {"u", "--trace", "--strict", unsafe}, kSomeFailed, true},
+        {"json keeps its lines", {"u", "--json", unsafe}, kAllPassed, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run run = Check(c.args);
+        EXPECT_EQ(run.status, c.status);
+        const std::string warning = "dilatany-check: " + unsafe +
+                                    ": Pozor: podle teorie nosníků dilatan nevyhovuje (napětí 28.66 MPa, rezerva -43 %), "
+                                    "i když výpočet vyhovuje.\n";
+        EXPECT_EQ(run.err, c.warned ? warning : "");
+    }
+    // The text lines stay as they were.
+    EXPECT_EQ(Check({"u", "--strict", unsafe}).out, unsafe + "\t20.00\t8.88\t56\tVyhovuje\n");
+    EXPECT_EQ(Check({"u", "--strict", "--solve", "L2", safe}).status, kError);
+}
+
+TEST_F(CheckerTest, trace_and_sheet_give_the_beam_check_beside_the_method)
+{
+    const std::string l = LBend("l.dat");
+    const Run trace = Check({"l", "--trace", l});
+    for (const char *line : {
+             "Kontrola podle teorie nosníků (tatáž střednice, tatáž k a i, oba pevné body vetknuté):\n",
+             "  F1      38.39252       N     síla rovnoběžně s ramenem 1\n",
+             "  M2      -148.0165      N·m   moment v pevném bodě ramene 2\n",
+             "  M_obl   50.61658       N·m   největší moment v oblouku\n",
+             "  σ       1.959654       MPa   největší napětí (v oblouku krát i)\n",
+             "  Kontrola podle teorie nosníků: napětí 1.96 MPa, rezerva 90 %, vyhovuje.\n",
+         })
+        EXPECT_NE(trace.out.find(line), std::string::npos) << line << trace.out;
+
+    const std::string page = (m_dir / "r.html").generic_string();
+    ASSERT_EQ(Check({"u", "--report", page, ULoop("u.dat", "100")}).status, kAllPassed);
+    const std::string html = ReadAll(page);
+    const std::vector<std::string> cells = Cells(html);
+    EXPECT_TRUE(HasRow(cells, {"Napětí na dilatanu", "8.88", "28.66", "MPa"}));
+    EXPECT_TRUE(HasRow(cells, {"Rezerva napětí", "56", "-43", "%"}));
+    EXPECT_TRUE(HasRow(cells, {"Verdikt", "Vyhovuje", "!!! Nevyhovuje !!!", ""}));
+    EXPECT_NE(html.find("<td>síla v ose potrubí v pevných bodech</td>"), std::string::npos);
+    EXPECT_NE(html.find("<p class=\"fault\">Pozor: podle teorie nosníků dilatan nevyhovuje"), std::string::npos);
+    EXPECT_NE(html.find("Steinerova věta jej odečítá"), std::string::npos);
 }
 
 TEST_F(CheckerTest, eighteen_significant_digits_are_refused_as_too_precise)

@@ -1,0 +1,33 @@
+// How the beam check is told beside the method's result: the comparison of
+// the two verdicts and the Czech sentence that the windows' status line and
+// the checker's warning show.
+#pragma once
+
+#include "core/beam_check.h"
+#include "core/check_result.h"
+
+#include <string>
+
+namespace dilatany {
+
+/// How the beam check stands to the method's verdict.
+enum class BeamStanding {
+    BothPass,
+    BothFail,
+    OnlyBeamFails,    // the method passes, beam theory does not: the one to warn of
+    OnlyMethodFails,  // beam theory passes where the method fails
+    BeamFaulted,      // the beam check gave no result
+};
+
+BeamStanding Standing(const CheckResult &method, const BeamOutcome &beam);
+
+/// The beam check's stress and reserve as the result labels write numbers:
+/// "17.20", "14".
+ResultTexts FormatBeam(const BeamResult &beam);
+
+/// One Czech sentence on the beam check beside the method, e.g.
+/// "Kontrola podle teorie nosníků: napětí 17.20 MPa, rezerva 14 %, vyhovuje."
+/// It begins with "Pozor:" when the beam check fails while the method passes.
+std::string BeamSentence(const CheckResult &method, const BeamOutcome &beam);
+
+} // namespace dilatany
