@@ -1,5 +1,7 @@
 #include "ui/calculation_window.h"
 
+#include "core/beam_check.h"
+#include "core/beam_text.h"
 #include "core/evaluate.h"
 #include "core/messages.h"
 #include "files/input_file.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include <filesystem>
 #include <limits>
@@ -143,8 +146,19 @@ CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegi
     buildMenu();
     setUpFocusOrder();
 
+    // The beam check's status line stands below the client area, as the menu
+    // bar stands above it; the designed layout between them is untouched.
+    m_beamStatus = new QLabel(this);
+    m_beamStatus->setObjectName(QStringLiteral("beamStatus"));
+    m_beamStatus->setAccessibleName(QStringLiteral("Kontrola podle teorie nosníků"));
+    m_beamStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_beamStatus, 1);
+
     // The client area has the design's size; the menu bar stands above it.
-    resize(Px(layout.clientWidth), Px(layout.clientHeight) + menuBar()->sizeHint().height());
+    resize(Px(layout.clientWidth),
+           Px(layout.clientHeight) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 QGroupBox *CalculationWindow::buildInputGroup(QWidget *client, const InputGroupPlace &group)
@@ -281,11 +295,29 @@ void CalculationWindow::showResult(const CheckResult &result)
         setResultText(label, QString::fromStdString(*byLabel[static_cast<std::size_t>(label)]));
 }
 
+QString CalculationWindow::beamStatusText() const { return m_beamStatus->text(); }
+
+bool CalculationWindow::beamStatusWarns() const { return m_beamWarns; }
+
+void CalculationWindow::setBeamStatus(const QString &text, bool warns)
+{
+    m_beamWarns = warns;
+    m_beamStatus->setText(text);
+    // Red, as the window's own warnings of a failed verdict are.
+    m_beamStatus->setStyleSheet(warns ? QStringLiteral("color: #ff0000; font-weight: bold;") : QString());
+}
+
 void CalculationWindow::onCalculateClicked()
 {
-    const Evaluation outcome = Evaluate(inputTexts());
+    CheckTrace trace;
+    const Evaluation outcome = Evaluate(inputTexts(), &trace);
     if (const auto *result = std::get_if<CheckResult>(&outcome)) {
         showResult(*result);
+        const std::optional<BeamOutcome> beam =
+            std::visit([](const auto &t) { return BeamCheckBeside(t); }, trace);
+        if (beam)
+            setBeamStatus(QString::fromStdString(BeamSentence(*result, *beam)),
+                          Standing(*result, *beam) == BeamStanding::OnlyBeamFails);
     } else if (const auto *fault = std::get_if<FpFault>(&outcome)) {
         ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Critical, QStringLiteral("Chyba výpočtu"),
                                         QString::fromStdString(FaultMessage(*fault)));
@@ -324,6 +356,7 @@ void CalculationWindow::closeEvent(QCloseEvent *event)
 void CalculationWindow::onInputChanged()
 {
     setResultText(m_layout.blankedOnInput, QString());
+    setBeamStatus(QString(), false);
 }
 
 void CalculationWindow::onSaveTriggered()

@@ -119,6 +119,12 @@ public:
     /// Writes a check's result into the four result labels, in the window's order.
     void showResult(const CheckResult &result);
 
+    /// The status line's text: the beam check beside the last check's result,
+    /// empty until a check gave one and again after any input changes.
+    QString beamStatusText() const;
+    /// Whether the status line warns: the beam check fails where the method passes.
+    bool beamStatusWarns() const;
+
 Q_SIGNALS:
     /// A result label (0 allowable stress, 1 stress, 2 reserve, 3 verdict) was
     /// given a text, blanking included; emitted for each label in turn.
@@ -137,6 +143,7 @@ private:
     void buildMenu();
     void setUpFocusOrder();
     void setResultText(int label, const QString &text);
+    void setBeamStatus(const QString &text, bool warns);
 
     void onCalculateClicked();
     void onMaterialClicked();
@@ -149,6 +156,8 @@ private:
     WindowRegistry &m_windows;
     std::map<int, QLineEdit *> m_boxes;
     std::array<QLabel *, 4> m_results{};
+    QLabel *m_beamStatus = nullptr;
+    bool m_beamWarns = false;
     std::array<QFont, 4> m_resultFonts;
     std::array<ResultRoom, 4> m_resultRooms{};
     std::multimap<int, QWidget *> m_tabOrder;

@@ -70,6 +70,55 @@ private Q_SLOTS:
         QCOMPARE(verdict->palette().color(verdict->foregroundRole()), QColor(255, 0, 0));
     }
 
+    void the_status_line_gives_the_beam_check_beside_the_result_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("U-loop defaults: both pass")
+            << int(Shape::ULoop) << QStringList()
+            << "Kontrola podle teorie nosníků: napětí 17.20 MPa, rezerva 14 %, vyhovuje." << false;
+        QTest::newRow("U-loop over 100 m: only the method passes")
+            << int(Shape::ULoop) << QStringList{"Text1(8)=100"}
+            << "Pozor: podle teorie nosníků dilatan nevyhovuje (napětí 28.66 MPa, rezerva -43 %), i když výpočet "
+               "vyhovuje."
+            << true;
+        QTest::newRow("L-bend defaults: both pass")
+            << int(Shape::LBend) << QStringList()
+            << "Kontrola podle teorie nosníků: napětí 1.96 MPa, rezerva 90 %, vyhovuje." << false;
+        QTest::newRow("L-bend with a 1 m leg: both fail")
+            << int(Shape::LBend) << QStringList{"Text1(10)=1"}
+            << "Kontrola podle teorie nosníků: napětí 29.56 MPa, rezerva -48 %, nevyhovuje." << false;
+        QTest::newRow("L-bend with strength 6.75: only beam theory passes, a plain note")
+            << int(Shape::LBend) << QStringList{"Text1(2)=6.75"}
+            << "Podle teorie nosníků dilatan vyhovuje (napětí 1.96 MPa, rezerva 61 %), i když výpočet nevyhovuje."
+            << false;
+    }
+    void the_status_line_gives_the_beam_check_beside_the_result()
+    {
+        QFETCH(int, shape);
+        QFETCH(QStringList, edits);
+        QFETCH(QString, status);
+        QFETCH(bool, warns);
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
+        auto *line = Find<QLabel>(window, "beamStatus");
+        QCOMPARE(line->text(), QString());
+        QVERIFY(Edit(window, edits));
+        QVERIFY(Click(window, "Command1"));
+        QCOMPARE(line->text(), status);
+        QCOMPARE(window->beamStatusWarns(), warns);
+        QCOMPARE(line->palette().color(line->foregroundRole()) == QColor(255, 0, 0), warns);
+        QCOMPARE(line->accessibleName(), QString("Kontrola podle teorie nosníků"));
+        // It stands below the client area: the designed client keeps its place and size.
+        QVERIFY(line->mapTo(window, QPoint(0, 0)).y() >= window->centralWidget()->geometry().bottom());
+
+        // An input change clears it, as it blanks the label.
+        QVERIFY(Edit(window, {"Text1(3)=80"}));
+        QCOMPARE(line->text(), QString());
+        QCOMPARE(window->beamStatusWarns(), false);
+    }
+
     void labels_are_written_in_the_windows_order_data()
     {
         QTest::addColumn<int>("shape");
