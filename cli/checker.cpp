@@ -533,13 +533,6 @@ int SolveOne(const Options &options, const std::string &file, std::istream &in, 
     return runs.empty() ? kSomeFailed : kAllPassed;
 }
 
-double GridValue(const std::string &text)
-{
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 int SweepFile(const Options &options, const std::string &file, std::istream &in, std::ostream &out,
               std::ostream &err)
 {
@@ -549,18 +542,15 @@ int SweepFile(const Options &options, const std::string &file, std::istream &in,
     const InputTexts &texts = std::get<GridRun>(prepared).texts;
     const design::Grid *grid = &std::get<GridRun>(prepared).grid;
 
-    SweepChart chart;
-    chart.shape = options.shape;
-    chart.field = options.field;
+    chart::SweepChart chart(*grid, options.field);
     bool anyPasses = false;
     design::Sweep(texts, *options.field, *grid, [&](std::size_t, const std::string &text, const Evaluation &e) {
         if (!out)
             return;
         const bool passes = design::Passes(e, std::nullopt);
         anyPasses = anyPasses || passes;
-        SweepChart::Point point{GridValue(text), std::nullopt, passes};
+        chart.Add(e, passes);
         if (const auto *result = std::get_if<CheckResult>(&e)) {
-            point.result = *result;
             const ResultTexts t = FormatResult(*result);
             if (options.json)
                 out << "{\"value\":\"" << text << "\",\"status\":\"" << (result->fails() ? "fail" : "pass")
@@ -583,7 +573,6 @@ int SweepFile(const Options &options, const std::string &file, std::istream &in,
             else
                 out << text << "\terror\t" << EscapeText(message) << '\n';
         }
-        chart.points.push_back(point);
     });
     chart.current = ParseNumber(texts[options.field->index]);
     const std::string chartSvg = SweepChartSvg(chart);
