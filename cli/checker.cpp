@@ -643,13 +643,6 @@ int SolveOne(const Options &options, const std::string &file, const files::ReadR
     return runs.empty() ? kSomeFailed : kAllPassed;
 }
 
-double GridValue(const std::string &text)
-{
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 int SweepFile(const Options &options, const std::string &file, const InputRead &read, std::ostream &out,
               std::ostream &err)
 {
@@ -659,17 +652,14 @@ int SweepFile(const Options &options, const std::string &file, const InputRead &
     const InputTexts &texts = std::get<GridRun>(prepared).texts;
     const design::Grid *grid = &std::get<GridRun>(prepared).grid;
 
-    SweepChart chart;
-    chart.shape = options.shape;
-    chart.field = options.field;
+    chart::SweepChart chart(*grid, options.field);
     bool anyPasses = false;
     // Once standard output has failed nobody reads the lines: stop computing.
     design::Sweep(texts, *options.field, *grid, [&](std::size_t, const std::string &text, const Evaluation &e) {
         const bool passes = design::Passes(e, std::nullopt);
         anyPasses = anyPasses || passes;
-        SweepChart::Point point{GridValue(text), std::nullopt, passes};
+        chart.Add(e, passes);
         if (const auto *result = std::get_if<CheckResult>(&e)) {
-            point.result = *result;
             const ResultTexts t = FormatResult(*result);
             if (options.json)
                 out << "{\"value\":\"" << text << "\",\"status\":\"" << (result->fails() ? "fail" : "pass")
@@ -692,7 +682,6 @@ int SweepFile(const Options &options, const std::string &file, const InputRead &
             else
                 out << text << "\terror\t" << EscapeText(message) << '\n';
         }
-        chart.points.push_back(point);
         return static_cast<bool>(out);
     });
     // A chart or sheet of lines that never reached the reader would look

@@ -1,16 +1,14 @@
 #include "cli/svg_chart.h"
 
-#include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <cstdio>
 
 namespace dilatany::cli {
 namespace {
 
-// Plot area in user units; the document is 180 mm wide.
-constexpr double kWidth = 900, kHeight = 550;
-constexpr double kLeft = 95, kRight = 30, kTop = 60, kBottom = 85;
+using chart::Anchor;
 
+// Coordinates to a hundredth of a user unit.
 std::string Num(double v)
 {
     char buf[32];
@@ -18,36 +16,51 @@ std::string Num(double v)
     return buf;
 }
 
-struct Axis {
-    double low, high, step;
-    int decimals;
-};
-
-// Ticks at 1, 2 or 5 times a power of ten, about six of them.
-Axis NiceAxis(double low, double high)
+// The legend's round coordinates as they are ("95", "30").
+std::string Short(double v)
 {
-    if (!(high > low)) {
-        const double pad = low == 0 ? 1 : std::fabs(low) * 0.1;
-        low -= pad;
-        high += pad;
-    }
-    const double raw = (high - low) / 6;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = power;
-    for (const double c : {1.0, 2.0, 5.0, 10.0})
-        if (c * power >= raw) {
-            step = c * power;
-            break;
-        }
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    return {std::floor(low / step + 1e-9) * step, std::ceil(high / step - 1e-9) * step, step, decimals};
+    char buf[32];
+    const auto written = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, written.ptr);
 }
 
-std::string TickText(double v, int decimals)
+std::string Colour(std::uint32_t rgb)
 {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v) < 1e-12 ? 0.0 : v);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
     return buf;
+}
+
+template <std::size_t N>
+std::string Dash(const double (&dash)[N])
+{
+    std::string text;
+    for (const double d : dash)
+        text += (text.empty() ? "" : ",") + Short(d);
+    return " stroke-dasharray=\"" + text + "\"";
+}
+
+const char *AnchorName(Anchor anchor)
+{
+    switch (anchor) {
+    case Anchor::Start: return "start";
+    case Anchor::Middle: return "middle";
+    case Anchor::End: return "end";
+    }
+    return "start";
+}
+
+std::string Polyline(const std::string &id, std::uint32_t colour, const std::string &dash,
+                     const std::vector<chart::Point> &points)
+{
+    std::string svg = "<polyline id=\"" + id + "\" fill=\"none\" stroke=\"" + Colour(colour) + "\" stroke-width=\"" +
+                      Short(chart::kSeriesWidth) + "\"" + dash + " points=\"";
+    for (std::size_t n = 0; n < points.size(); ++n) {
+        if (n)
+            svg += ' ';
+        svg += Num(points[n].x) + "," + Num(points[n].y);
+    }
+    return svg + "\"/>\n";
 }
 
 } // namespace
@@ -68,127 +81,91 @@ std::string XmlEscape(std::string_view text)
     return out;
 }
 
-std::string SweepChartSvg(const SweepChart &chart)
+std::string ChartSvg(const chart::Layout &layout)
 {
-    double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
-    bool anyX = false, anyY = false;
-    for (const auto &p : chart.points) {
-        xmin = anyX ? std::min(xmin, p.value) : p.value;
-        xmax = anyX ? std::max(xmax, p.value) : p.value;
-        anyX = true;
-        if (p.result) {
-            for (const float y : {p.result->stress, p.result->allowable}) {
-                if (!std::isfinite(y))
-                    continue;
-                ymin = anyY ? std::min(ymin, double(y)) : std::min(0.0, double(y));
-                ymax = anyY ? std::max(ymax, double(y)) : double(y);
-                anyY = true;
-            }
-        }
-    }
-    const Axis xa = NiceAxis(xmin, xmax);
-    const Axis ya = NiceAxis(ymin, ymax);
-    const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
-    auto X = [&](double v) { return kLeft + (v - xa.low) / (xa.high - xa.low) * plotW; };
-    auto Y = [&](double v) { return kTop + plotH - (v - ya.low) / (ya.high - ya.low) * plotH; };
-
+    const chart::Box &page = layout.picture, &plot = layout.plot;
     std::string svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"180mm\" height=\"110mm\" viewBox=\"0 0 " +
-           Num(kWidth) + " " + Num(kHeight) + "\" font-family=\"Arial, Helvetica, sans-serif\">\n";
-    const std::string caption(chart.field ? TrimmedCaption(*chart.field) : std::string_view{});
-    const std::string unit(chart.field ? chart.field->unit : std::string_view{});
-    svg += "<title>" + XmlEscape("Napětí podle vstupu: " + caption) + "</title>\n";
-    svg += "<rect x=\"0\" y=\"0\" width=\"" + Num(kWidth) + "\" height=\"" + Num(kHeight) +
-           "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
+           Num(page.width) + " " + Num(page.height) + "\" font-family=\"Arial, Helvetica, sans-serif\">\n";
+    svg += "<title>" + XmlEscape(layout.title) + "</title>\n";
+    svg += "<rect x=\"" + Short(page.x) + "\" y=\"" + Short(page.y) + "\" width=\"" + Num(page.width) + "\" height=\"" +
+           Num(page.height) + "\" fill=\"" + Colour(chart::kBackgroundColour) + "\" stroke=\"none\"/>\n";
 
-    // Passing ranges: from half a grid step before the first passing value to
-    // half a step after the last, within the plot.
-    const double half = chart.points.size() > 1 ? (chart.points[1].value - chart.points[0].value) / 2 : 0;
     int run = 0;
-    for (std::size_t n = 0; n < chart.points.size(); ++n) {
-        if (!chart.points[n].passes || (n > 0 && chart.points[n - 1].passes))
-            continue;
-        std::size_t last = n;
-        while (last + 1 < chart.points.size() && chart.points[last + 1].passes)
-            ++last;
-        const double x0 = std::max(kLeft, X(chart.points[n].value - half));
-        const double x1 = std::min(kLeft + plotW, X(chart.points[last].value + half));
-        svg += "<rect id=\"pass-" + std::to_string(++run) + "\" x=\"" + Num(x0) + "\" y=\"" + Num(kTop) +
-               "\" width=\"" + Num(std::max(1.0, x1 - x0)) + "\" height=\"" + Num(plotH) +
-               "\" fill=\"#c8ecc8\" stroke=\"none\"/>\n";
+    for (const chart::Box &box : layout.passing)
+        svg += "<rect id=\"pass-" + std::to_string(++run) + "\" x=\"" + Num(box.x) + "\" y=\"" + Num(box.y) +
+               "\" width=\"" + Num(box.width) + "\" height=\"" + Num(box.height) + "\" fill=\"" +
+               Colour(chart::kPassColour) + "\" stroke=\"none\"/>\n";
+
+    svg += "<g id=\"ticks\" font-size=\"" + Short(chart::kTickFontSize) + "\" fill=\"" + Colour(chart::kInkColour) +
+           "\">\n";
+    for (const auto *ticks : {&layout.xTicks, &layout.yTicks})
+        for (const chart::TickMark &tick : *ticks) {
+            svg += "<line x1=\"" + Num(tick.line.from.x) + "\" y1=\"" + Num(tick.line.from.y) + "\" x2=\"" +
+                   Num(tick.line.to.x) + "\" y2=\"" + Num(tick.line.to.y) + "\" stroke=\"" +
+                   Colour(chart::kGridColour) + "\" stroke-width=\"" + Short(chart::kGridWidth) + "\"/>\n";
+            svg += "<text x=\"" + Num(tick.label.at.x) + "\" y=\"" + Num(tick.label.at.y) + "\" text-anchor=\"" +
+                   AnchorName(tick.label.anchor) + "\">" + XmlEscape(tick.label.text) + "</text>\n";
+        }
+    svg += "</g>\n";
+    svg += "<rect x=\"" + Num(plot.x) + "\" y=\"" + Num(plot.y) + "\" width=\"" + Num(plot.width) + "\" height=\"" +
+           Num(plot.height) + "\" fill=\"none\" stroke=\"" + Colour(chart::kInkColour) + "\" stroke-width=\"" +
+           Short(chart::kFrameWidth) + "\"/>\n";
+
+    // Each series broken where a value faulted: "stress", "stress-2", ….
+    auto series = [&](const std::string &id, std::uint32_t colour, const std::string &dash,
+                      const std::vector<std::vector<chart::Point>> &lines) {
+        int part = 0;
+        for (const std::vector<chart::Point> &points : lines) {
+            if (points.empty())
+                continue;
+            ++part;
+            svg += Polyline(id + (part > 1 ? "-" + std::to_string(part) : ""), colour, dash, points);
+        }
+    };
+    series("allowable", chart::kAllowableColour, Dash(chart::kAllowableDash), layout.allowable);
+    series("stress", chart::kStressColour, "", layout.stress);
+
+    if (layout.current) {
+        const chart::Line &line = layout.current->line;
+        const chart::Text &note = layout.current->note;
+        svg += "<line id=\"current\" x1=\"" + Num(line.from.x) + "\" y1=\"" + Num(line.from.y) + "\" x2=\"" +
+               Num(line.to.x) + "\" y2=\"" + Num(line.to.y) + "\" stroke=\"" + Colour(chart::kInkColour) +
+               "\" stroke-width=\"" + Short(chart::kFrameWidth) + "\"" + Dash(chart::kCurrentDash) + "/>\n";
+        svg += "<text x=\"" + Num(note.at.x) + "\" y=\"" + Num(note.at.y) + "\" font-size=\"" + Short(note.size) +
+               "\">" + XmlEscape(note.text) + "</text>\n";
     }
 
-    // Grid lines and tick values.
-    svg += "<g id=\"ticks\" font-size=\"16\" fill=\"#000000\">\n";
-    for (double v = xa.low; v <= xa.high + xa.step / 2; v += xa.step) {
-        const std::string x = Num(X(v));
-        svg += "<line x1=\"" + x + "\" y1=\"" + Num(kTop) + "\" x2=\"" + x + "\" y2=\"" + Num(kTop + plotH) +
-               "\" stroke=\"#d0d0d0\" stroke-width=\"1\"/>\n";
-        svg += "<text x=\"" + x + "\" y=\"" + Num(kTop + plotH + 22) + "\" text-anchor=\"middle\">" +
-               TickText(v, xa.decimals) + "</text>\n";
-    }
-    for (double v = ya.low; v <= ya.high + ya.step / 2; v += ya.step) {
-        const std::string y = Num(Y(v));
-        svg += "<line x1=\"" + Num(kLeft) + "\" y1=\"" + y + "\" x2=\"" + Num(kLeft + plotW) + "\" y2=\"" + y +
-               "\" stroke=\"#d0d0d0\" stroke-width=\"1\"/>\n";
-        svg += "<text x=\"" + Num(kLeft - 8) + "\" y=\"" + Num(Y(v) + 5) + "\" text-anchor=\"end\">" +
-               TickText(v, ya.decimals) + "</text>\n";
+    const chart::Text &xTitle = layout.xTitle, &yTitle = layout.yTitle;
+    svg += "<text x=\"" + Num(xTitle.at.x) + "\" y=\"" + Num(xTitle.at.y) + "\" font-size=\"" + Short(xTitle.size) +
+           "\" text-anchor=\"" + AnchorName(xTitle.anchor) + "\">" + XmlEscape(xTitle.text) + "</text>\n";
+    svg += "<text x=\"" + Short(yTitle.at.x) + "\" y=\"" + Num(yTitle.at.y) + "\" font-size=\"" + Short(yTitle.size) +
+           "\" text-anchor=\"" + AnchorName(yTitle.anchor) + "\" transform=\"rotate(" + Short(yTitle.rotation) + " " +
+           Short(yTitle.at.x) + " " + Num(yTitle.at.y) + ")\">" + XmlEscape(yTitle.text) + "</text>\n";
+
+    svg += "<g id=\"legend\" font-size=\"" + Short(chart::kNoteFontSize) + "\">\n";
+    for (const chart::LegendEntry &entry : layout.legend) {
+        if (entry.line)
+            svg += "<line x1=\"" + Short(entry.line->from.x) + "\" y1=\"" + Short(entry.line->from.y) + "\" x2=\"" +
+                   Short(entry.line->to.x) + "\" y2=\"" + Short(entry.line->to.y) + "\" stroke=\"" +
+                   Colour(entry.colour) + "\" stroke-width=\"" + Short(chart::kSeriesWidth) + "\"" +
+                   (entry.dashed ? Dash(chart::kAllowableDash) : "") + "/>";
+        if (entry.swatch)
+            svg += "<rect x=\"" + Short(entry.swatch->x) + "\" y=\"" + Short(entry.swatch->y) + "\" width=\"" +
+                   Short(entry.swatch->width) + "\" height=\"" + Short(entry.swatch->height) + "\" fill=\"" +
+                   Colour(entry.colour) + "\" stroke=\"none\"/>";
+        svg += "<text x=\"" + Short(entry.text.at.x) + "\" y=\"" + Short(entry.text.at.y) + "\">" +
+               XmlEscape(entry.text.text) + "</text>\n";
     }
     svg += "</g>\n";
-    svg += "<rect x=\"" + Num(kLeft) + "\" y=\"" + Num(kTop) + "\" width=\"" + Num(plotW) + "\" height=\"" +
-           Num(plotH) + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n";
-
-    // The two series, each broken where a value faulted.
-    auto series = [&](const char *id, const char *colour, const char *dash, auto value) {
-        std::string points;
-        int part = 0;
-        auto flush = [&] {
-            if (points.empty())
-                return;
-            ++part;
-            svg += std::string("<polyline id=\"") + id + (part > 1 ? "-" + std::to_string(part) : "") +
-                   "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2.5\"" + dash + " points=\"" + points +
-                   "\"/>\n";
-            points.clear();
-        };
-        for (const auto &p : chart.points) {
-            if (!p.result || !std::isfinite(value(*p.result))) {
-                flush();
-                continue;
-            }
-            if (!points.empty())
-                points += ' ';
-            points += Num(X(p.value)) + "," + Num(Y(value(*p.result)));
-        }
-        flush();
-    };
-    series("allowable", "#c00000", " stroke-dasharray=\"10,6\"", [](const CheckResult &r) { return double(r.allowable); });
-    series("stress", "#0050b0", "", [](const CheckResult &r) { return double(r.stress); });
-
-    if (chart.current && *chart.current >= xa.low && *chart.current <= xa.high) {
-        const std::string x = Num(X(*chart.current));
-        svg += "<line id=\"current\" x1=\"" + x + "\" y1=\"" + Num(kTop) + "\" x2=\"" + x + "\" y2=\"" +
-               Num(kTop + plotH) + "\" stroke=\"#000000\" stroke-width=\"1.5\" stroke-dasharray=\"4,4\"/>\n";
-        svg += "<text x=\"" + Num(X(*chart.current) + 5) + "\" y=\"" + Num(kTop + 18) +
-               "\" font-size=\"15\">hodnota v souboru</text>\n";
-    }
-
-    // Axis titles and the legend.
-    svg += "<text x=\"" + Num(kLeft + plotW / 2) + "\" y=\"" + Num(kHeight - 22) +
-           "\" font-size=\"18\" text-anchor=\"middle\">" + XmlEscape(caption + " " + unit) + "</text>\n";
-    svg += "<text x=\"22\" y=\"" + Num(kTop + plotH / 2) + "\" font-size=\"18\" text-anchor=\"middle\" transform=\"rotate(-90 22 " +
-           Num(kTop + plotH / 2) + ")\">Napětí [MPa]</text>\n";
-    svg += "<g id=\"legend\" font-size=\"15\">\n"
-           "<line x1=\"95\" y1=\"30\" x2=\"135\" y2=\"30\" stroke=\"#0050b0\" stroke-width=\"2.5\"/>"
-           "<text x=\"142\" y=\"35\">Napětí na dilatanu</text>\n"
-           "<line x1=\"330\" y1=\"30\" x2=\"370\" y2=\"30\" stroke=\"#c00000\" stroke-width=\"2.5\" stroke-dasharray=\"10,6\"/>"
-           "<text x=\"377\" y=\"35\">Dovolené napětí</text>\n"
-           "<rect x=\"540\" y=\"21\" width=\"40\" height=\"18\" fill=\"#c8ecc8\" stroke=\"none\"/>"
-           "<text x=\"587\" y=\"35\">Vyhovuje</text>\n"
-           "</g>\n";
     svg += "</svg>\n";
     return svg;
+}
+
+std::string SweepChartSvg(const chart::SweepChart &chart)
+{
+    return ChartSvg(chart::LayoutChart(chart));
 }
 
 } // namespace dilatany::cli

@@ -268,6 +268,10 @@ GridOrError MakeGrid(Decimal from, Decimal to, Decimal step)
         scale = anyScale ? std::max(scale, d.scale) : d.scale;
         anyScale = true;
     }
+    // Whole numbers are kept at scale 0 where their mantissas allow it, so a
+    // negative scale is left only to values of 10^17 and beyond.
+    if (scale < 0 && Rescale(from, 0) && Rescale(to, 0) && Rescale(step, 0))
+        scale = 0;
     const std::optional<std::int64_t> f = Rescale(from, scale), t = Rescale(to, scale), s = Rescale(step, scale);
     if (!f || !t || !s)
         return GridError::TooManyDigits;

@@ -5,6 +5,7 @@
 #include "cli/report.h"
 #include "cli/sha256.h"
 #include "cli/svg_chart.h"
+#include "core/design.h"
 
 #include <gtest/gtest.h>
 
@@ -544,10 +545,11 @@ TEST(SvgChart, a_fault_breaks_the_series_and_texts_are_escaped)
 {
     InputField field = *FindField(Shape::ULoop, 2);
     field.caption = "a<b&c";
-    SweepChart chart;
-    chart.field = &field;
-    chart.points = {{0, std::nullopt, false}, {1, CheckResult{1, 2, -100}, false},
-                    {2, std::nullopt, false}, {3, CheckResult{1, 0.5f, 50}, true}};
+    chart::SweepChart chart(std::get<design::Grid>(design::ParseGrid("0:3:1")), &field);
+    chart.Add(FpFault::DivisionByZero, false);
+    chart.Add(CheckResult{1, 2, -100}, false);
+    chart.Add(FpFault::Overflow, false);
+    chart.Add(CheckResult{1, 0.5f, 50}, true);
     const std::string svg = SweepChartSvg(chart);
     ParseXml(svg);
     EXPECT_NE(svg.find("id=\"stress-2\""), std::string::npos);

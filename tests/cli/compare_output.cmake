@@ -1,8 +1,10 @@
 # Runs one command of dilatany-check and compares its exit status, standard
 # output and standard error byte for byte with the expected ones. Set by the
 # generated script that includes this one: command, working_directory,
-# stdin (may be empty), expected_status, expected_out, expected_err (a file
-# that need not exist: then nothing may be written to standard error), actual.
+# stdin (may be empty), expected_status, expected_out (empty: standard output
+# is not compared), expected_err (a file that need not exist: then nothing may
+# be written to standard error), expected_svg (empty or the chart the command
+# writes to actual.svg), actual.
 set(input_option)
 if(stdin)
   set(input_option INPUT_FILE ${stdin})
@@ -23,13 +25,20 @@ if(NOT EXISTS ${expected_err})
   set(expected_err ${actual}.no-err)
   file(WRITE ${expected_err} "")
 endif()
-foreach(stream out err)
+set(streams err)
+if(expected_out)
+  list(APPEND streams out)
+endif()
+if(expected_svg)
+  list(APPEND streams svg)
+endif()
+foreach(stream ${streams})
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_${stream}} ${actual}.${stream}
                   RESULT_VARIABLE different)
   if(different)
     file(READ ${actual}.${stream} got HEX)
     file(READ ${expected_${stream}} wanted HEX)
-    message(SEND_ERROR "std${stream} differs from ${expected_${stream}}\n  got (hex):      ${got}\n  expected (hex): ${wanted}")
+    message(SEND_ERROR "${actual}.${stream} differs from ${expected_${stream}}\n  got (hex):      ${got}\n  expected (hex): ${wanted}")
     set(failed TRUE)
   endif()
 endforeach()

@@ -19,13 +19,10 @@ private slots:
         const InputTexts texts = DefaultTexts(Shape::ULoop);
         const InputField &field = *design::FindInput(Shape::ULoop, "L2");
         const design::Grid grid = std::get<design::Grid>(design::ParseGrid("0:3000:10"));
-        cli::SweepChart chart;
-        chart.field = &field;
+        chart::SweepChart chart(grid, &field);
         chart.current = 1500;
-        design::Sweep(texts, field, grid, [&](std::size_t, const std::string &text, const Evaluation &e) {
-            const auto *result = std::get_if<CheckResult>(&e);
-            chart.points.push_back({std::stod(text), result ? std::optional(*result) : std::nullopt,
-                                    design::Passes(e, std::nullopt)});
+        design::Sweep(texts, field, grid, [&](std::size_t, const std::string &, const Evaluation &e) {
+            chart.Add(e, design::Passes(e, std::nullopt));
             return true;
         });
         const std::string svg = cli::SweepChartSvg(chart);

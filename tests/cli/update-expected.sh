@@ -10,6 +10,11 @@ dir=$build/tests/cli/checker_output
 (cd "$build" && ctest -R '^checker_output\.' >/dev/null 2>&1) || true
 for out in "$dir"/*.out; do
   name=$(basename "$out" .out)
+  if [ -f "tests/cli/expected/$name.svg" ]; then
+    # A chart test: its chart is compared, not its standard output.
+    cp "$dir/$name.svg" "tests/cli/expected/$name.svg"
+    continue
+  fi
   cp "$out" "tests/cli/expected/$name.out"
   if [ -s "$dir/$name.err" ]; then
     cp "$dir/$name.err" "tests/cli/expected/$name.err"
