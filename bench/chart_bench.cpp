@@ -1,6 +1,6 @@
 // How long the sweep chart takes: gathering a sweep's outcomes into the
 // plot's columns, laying the chart out and writing its SVG.
-#include "cli/svg_chart.h"
+#include "views/svg_chart.h"
 #include "core/chart_layout.h"
 #include "core/design.h"
 
@@ -54,7 +54,7 @@ void BM_SweepChartSvg(benchmark::State &state)
     }
     const chart::Layout layout = chart::LayoutChart(chart);
     for (auto _ : state)
-        benchmark::DoNotOptimize(cli::ChartSvg(layout));
+        benchmark::DoNotOptimize(views::ChartSvg(layout));
 }
 BENCHMARK(BM_SweepChartSvg)->Arg(300)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

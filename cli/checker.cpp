@@ -2,10 +2,10 @@
 
 #include "cli/json.h"
 #include "cli/output.h"
-#include "cli/quantity_texts.h"
-#include "cli/report.h"
-#include "cli/sha256.h"
-#include "cli/svg_chart.h"
+#include "views/quantity_texts.h"
+#include "views/report.h"
+#include "views/sha256.h"
+#include "views/svg_chart.h"
 #include "cli/system.h"
 #include "core/beam_check.h"
 #include "core/beam_text.h"
@@ -30,6 +30,17 @@
 
 namespace dilatany::cli {
 namespace {
+
+using views::BeamRow;
+using views::BeamRows;
+using views::JsonValue;
+using views::QuantityText;
+using views::ReportData;
+using views::ReportHtml;
+using views::SevenDigits;
+using views::Sha256Hex;
+using views::SweepChartSvg;
+using views::TextOf;
 
 constexpr std::string_view kCannotReadStandardInput = "Soubor „%1“ nelze přečíst.";
 

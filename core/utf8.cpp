@@ -36,4 +36,15 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t &length)
     return cp;
 }
 
+bool IsUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        std::size_t n = 0;
+        if (!DecodeUtf8(text, n))
+            return false;
+        text.remove_prefix(n);
+    }
+    return true;
+}
+
 } // namespace dilatany

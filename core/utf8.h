@@ -13,4 +13,7 @@ namespace dilatany {
 /// surrogates and values beyond U+10FFFF included). `text` must not be empty.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t &length);
 
+/// True when every byte of `text` belongs to a well-formed UTF-8 character.
+bool IsUtf8(std::string_view text);
+
 } // namespace dilatany

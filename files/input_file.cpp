@@ -46,17 +46,6 @@ FileError SaveError(std::string_view name, const platform::SystemError &error)
     return {FileError::Kind::CannotSave, FillMessage(kCannotSave, {name, SaveFailureReason(error)})};
 }
 
-bool IsUtf8(std::string_view text)
-{
-    while (!text.empty()) {
-        std::size_t length = 1;
-        if (!DecodeUtf8(text, length))
-            return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
 // ---- reading ---------------------------------------------------------------
 
 struct Field {

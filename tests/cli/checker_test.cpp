@@ -1,10 +1,11 @@
 #include "cli/checker.h"
 #include "cli/json.h"
 #include "cli/output.h"
-#include "cli/quantity_texts.h"
-#include "cli/report.h"
-#include "cli/sha256.h"
-#include "cli/svg_chart.h"
+#include "core/utf8.h"
+#include "views/quantity_texts.h"
+#include "views/report.h"
+#include "views/sha256.h"
+#include "views/svg_chart.h"
 #include "core/design.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 
 namespace dilatany::cli {
 namespace {
+
+using namespace dilatany::views;
 
 namespace fs = std::filesystem;
 
@@ -977,7 +980,7 @@ TEST_F(CheckerTest, the_sheet_shows_every_text_exactly_and_stays_utf8)
     const Run run = Check({"u", "--report", page, in});
     ASSERT_TRUE(fs::exists(page)) << run.err;
     const std::string html = ReadAll(page);
-    EXPECT_TRUE(IsUtf8(html));
+    EXPECT_TRUE(dilatany::IsUtf8(html));
     for (const char c : html) {
         const auto u = static_cast<unsigned char>(c);
         EXPECT_FALSE(u < 0x20 && u != '\n') << "a raw control byte " << int(u);

@@ -1,6 +1,6 @@
 // The sweep chart as Qt's SVG renderer reads it: the checker writes it
 // without Qt, and it must draw wherever SVG is drawn.
-#include "cli/svg_chart.h"
+#include "views/svg_chart.h"
 #include "core/design.h"
 
 #include <QImage>
@@ -25,7 +25,7 @@ private slots:
             chart.Add(e, design::Passes(e, std::nullopt));
             return true;
         });
-        const std::string svg = cli::SweepChartSvg(chart);
+        const std::string svg = views::SweepChartSvg(chart);
         QSvgRenderer renderer(QByteArray::fromStdString(svg));
         QVERIFY(renderer.isValid());
         for (const char *id : {"stress", "allowable", "pass-1", "current", "legend"})

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 
 struct QuantityText {
     std::string_view symbol;   // "λ", "ΔL", "F1"
@@ -40,4 +40,4 @@ std::string SevenDigits(double value);
 /// double where `isDouble`; "null" for a value that is not finite.
 std::string JsonValue(const TraceValue &value);
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

@@ -1,11 +1,11 @@
-#include "cli/quantity_texts.h"
+#include "views/quantity_texts.h"
 
 #include <charconv>
 #include <span>
 #include <cmath>
 #include <cstdio>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 namespace {
 
 struct Entry {
@@ -122,4 +122,4 @@ std::vector<BeamRow> BeamRows(const BeamResult &beam)
     return rows;
 }
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

@@ -1,15 +1,15 @@
-#include "cli/report.h"
+#include "views/report.h"
 
-#include "cli/drawings.h"
-#include "cli/output.h"
-#include "cli/quantity_texts.h"
-#include "cli/svg_chart.h"
+#include "views/drawings.h"
+#include "views/escape.h"
+#include "views/quantity_texts.h"
+#include "views/svg_chart.h"
 #include "core/beam_text.h"
 #include "core/design.h"
 #include "core/messages.h"
 #include "core/utf8.h"
 
-namespace dilatany::cli {
+namespace dilatany::views {
 namespace {
 
 constexpr std::string_view kStyle = R"(
@@ -186,4 +186,4 @@ std::string ReportHtml(const ReportData &data)
     return html + "</body>\n</html>\n";
 }
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

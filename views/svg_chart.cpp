@@ -1,9 +1,9 @@
-#include "cli/svg_chart.h"
+#include "views/svg_chart.h"
 
 #include <charconv>
 #include <cstdio>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 namespace {
 
 using chart::Anchor;
@@ -168,4 +168,4 @@ std::string SweepChartSvg(const chart::SweepChart &chart)
     return ChartSvg(chart::LayoutChart(chart));
 }
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 
 struct ReportData {
     Shape shape = Shape::ULoop;
@@ -28,4 +28,4 @@ std::string ProgramNameAndVersion();
 /// window's own SVG, inline.
 std::string ReportHtml(const ReportData &data);
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 
 /// Text for XML content and attribute values: & < > " ' escaped.
 std::string XmlEscape(std::string_view text);
@@ -22,4 +22,4 @@ std::string ChartSvg(const chart::Layout &layout);
 /// The SVG document of a sweep's chart.
 std::string SweepChartSvg(const chart::SweepChart &chart);
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

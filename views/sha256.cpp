@@ -1,6 +1,6 @@
-#include "cli/sha256.h"
+#include "views/sha256.h"
 
-namespace dilatany::cli {
+namespace dilatany::views {
 namespace {
 
 constexpr std::array<std::uint32_t, 64> kRound = {
@@ -105,4 +105,4 @@ std::string Sha256Hex(std::string_view bytes)
     return hex;
 }
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

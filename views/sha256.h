@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 
 class Sha256 {
 public:
@@ -29,4 +29,4 @@ private:
 /// The digest of `bytes` as 64 lowercase hexadecimal digits.
 std::string Sha256Hex(std::string_view bytes);
 
-} // namespace dilatany::cli
+} // namespace dilatany::views

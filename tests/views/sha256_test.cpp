@@ -1,10 +1,10 @@
-#include "cli/sha256.h"
+#include "views/sha256.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 namespace {
 
 // The FIPS 180-4 examples (NIST CSRC "SHA256.pdf") and the lengths around a
@@ -52,4 +52,4 @@ TEST(Sha256, gives_the_same_digest_in_pieces)
 }
 
 } // namespace
-} // namespace dilatany::cli
+} // namespace dilatany::views

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-namespace dilatany::cli {
+namespace dilatany::views {
 
 /// The bytes of ui/uloop.svg or ui/lbend.svg.
 std::string_view DrawingSvg(Shape shape);
 
-} // namespace dilatany::cli
+} // namespace dilatany::views
