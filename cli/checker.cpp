@@ -4,11 +4,13 @@
 #include "cli/output.h"
 #include "views/quantity_texts.h"
 #include "views/report.h"
+#include "views/trace_text.h"
 #include "views/sha256.h"
 #include "views/svg_chart.h"
 #include "cli/system.h"
 #include "core/beam_check.h"
 #include "core/beam_text.h"
+#include "core/check_record.h"
 #include "core/design.h"
 #include "core/evaluate.h"
 #include "core/get_number.h"
@@ -331,44 +333,27 @@ int ErrorLine(const Options &options, const std::string &file, const std::string
     return kError;
 }
 
-std::string_view FaultAt(const CheckTrace &trace)
+// A JSON object of traced values.
+std::string JsonObject(const std::vector<TraceValue> &values)
 {
-    return std::visit([](const auto &t) { return t.faultAt; }, trace);
-}
-
-// A JSON object of traced values, only those that describe the inputs.
-std::string JsonObject(const std::vector<TraceValue> &values, Shape shape, std::string_view faultAt)
-{
-    const std::vector<bool> valid = design::ValidBeforeFault(values, shape, faultAt);
     std::string json = "{";
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        if (!valid[n])
-            continue;
+    for (const TraceValue &value : values) {
         if (json.size() > 1)
             json += ',';
         json += '"';
-        json += values[n].key;
-        json += "\":" + JsonValue(values[n]);
+        json += value.key;
+        json += "\":" + JsonValue(value);
     }
     return json + '}';
 }
 
 // ,"inputs":{…},"quantities":{…}[,"forces":{…}] of a check that ran.
-std::string TraceMembers(Shape shape, const CheckTrace &trace, bool withForces)
+std::string TraceMembers(const CheckRecord &record)
 {
-    const std::string_view faultAt = FaultAt(trace);
-    std::string json = ",\"inputs\":" + JsonObject(TraceInputs(trace), shape, faultAt) +
-                       ",\"quantities\":" + JsonObject(TraceQuantities(trace), shape, faultAt);
-    if (withForces)
-        json += ",\"forces\":" + JsonObject(design::FixedPointLoads(trace), shape, {});
+    std::string json = ",\"inputs\":" + JsonObject(record.inputsUsed) + ",\"quantities\":" + JsonObject(record.quantities);
+    if (!record.loads.empty())
+        json += ",\"forces\":" + JsonObject(record.loads);
     return json;
-}
-
-// The beam check beside a check that ran; nothing where the method stopped
-// before it had k, i and the allowable stress.
-std::optional<BeamOutcome> BeamBeside(const CheckTrace &trace)
-{
-    return std::visit([](const auto &t) { return BeamCheckBeside(t); }, trace);
 }
 
 // ,"beam":{…} of a check that ran, where the beam check has something to say.
@@ -413,17 +398,17 @@ int CheckOne(const Options &options, const std::string &file, const files::ReadR
     if (const auto *refused = std::get_if<files::FileError>(&read))
         return error(refused->message);
 
-    CheckTrace trace;
-    const Evaluation evaluation = Evaluate(std::get<InputTexts>(read), &trace);
+    const CheckRecord record = ComputeCheck(std::get<InputTexts>(read));
+    const Evaluation &evaluation = record.evaluation;
     if (const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation))
         return error(NotNumbersMessage(*unreadable));
-    const std::optional<BeamOutcome> beam = BeamBeside(trace);
+    const std::optional<BeamOutcome> &beam = record.beam;
 
     if (const auto *fault = std::get_if<FpFault>(&evaluation)) {
         if (options.json)
             out << '{' << JsonFileMember(file) << ",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault)
-                << "\",\"message\":" << JsonString(FaultMessage(*fault)) << ",\"faultAt\":\"" << FaultAt(trace)
-                << '"' << TraceMembers(options.shape, trace, false) << BeamMember(beam) << "}\n";
+                << "\",\"message\":" << JsonString(FaultMessage(*fault)) << ",\"faultAt\":\"" << record.faultAt
+                << '"' << TraceMembers(record) << BeamMember(beam) << "}\n";
         else
             out << EscapeText(file) << "\tfault\t" << FaultName(*fault) << '\n';
         return kSomeFailed;
@@ -436,37 +421,13 @@ int CheckOne(const Options &options, const std::string &file, const files::ReadR
             << "\",\"allowable\":" << JsonNumber(result.allowable) << ",\"stress\":" << JsonNumber(result.stress)
             << ",\"reserve\":" << JsonNumber(result.reserve) << ",\"allowableText\":" << JsonString(texts.allowable)
             << ",\"stressText\":" << JsonString(texts.stress) << ",\"reserveText\":" << JsonString(texts.reserve)
-            << ",\"verdict\":" << JsonString(texts.verdict) << TraceMembers(options.shape, trace, true)
+            << ",\"verdict\":" << JsonString(texts.verdict) << TraceMembers(record)
             << BeamMember(beam) << "}\n";
     } else {
         out << EscapeText(file) << '\t' << texts.allowable << '\t' << texts.stress << '\t' << texts.reserve << '\t'
             << texts.verdict << '\n';
     }
     return WeighBeam(options, file, evaluation, beam, result.fails() ? kSomeFailed : kAllPassed, err);
-}
-
-// Pads a UTF-8 text to `width` characters for a column that another one
-// follows; a text as wide as the column or wider still gets one blank, so
-// the next column never touches it.
-std::string Pad(std::string text, std::size_t width)
-{
-    std::size_t chars = 0;
-    for (const char c : text)
-        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    text.append(chars < width ? width - chars : 1, ' ');
-    return text;
-}
-
-void TraceValues(std::ostream &out, Shape shape, const std::vector<TraceValue> &values, std::string_view faultAt)
-{
-    const std::vector<bool> valid = design::ValidBeforeFault(values, shape, faultAt);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        if (!valid[n])
-            continue;
-        const QuantityText t = TextOf(shape, values[n].key);
-        out << "  " << Pad(std::string(t.symbol), 8) << Pad(SevenDigits(values[n].value), 15) << Pad(std::string(t.unit), 6)
-            << t.meaning << '\n';
-    }
 }
 
 // The calculation of one file as a person reads it; returns the exit status.
@@ -479,54 +440,14 @@ int TraceOne(const Options &options, const std::string &file, const files::ReadR
         out << "  Chyba: " << EscapeText(refused->message) << "\n\n";
         return kError;
     }
-    const InputTexts &texts = std::get<InputTexts>(read);
-    out << "Vstupy (text, jak je v souboru):\n";
-    for (const std::int16_t index : FileOrder(options.shape)) {
-        const InputField &field = *FindField(options.shape, index);
-        out << "  " << Pad(std::string(TrimmedCaption(field)), 34) << Pad(EscapeText(texts[index]), 12) << field.unit
-            << '\n';
-    }
-    CheckTrace trace;
-    const Evaluation evaluation = Evaluate(texts, &trace);
-    if (const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation)) {
-        out << "  Chyba: " << NotNumbersMessage(*unreadable) << "\n\n";
+    const CheckRecord record = ComputeCheck(std::get<InputTexts>(read));
+    out << views::TraceText(record, views::TextsFrom::File);
+    if (!record.ran())
         return kError;
-    }
-    const std::string_view faultAt = FaultAt(trace);
-    out << "Vstupy, jak je výpočet použil (SI):\n";
-    TraceValues(out, options.shape, TraceInputs(trace), faultAt);
-    out << "Výpočet:\n";
-    TraceValues(out, options.shape, TraceQuantities(trace), faultAt);
-    if (const auto *fault = std::get_if<FpFault>(&evaluation)) {
-        const QuantityText t = TextOf(options.shape, faultAt);
-        out << FaultMessage(*fault) << " Krok: " << t.symbol;
-        if (!t.meaning.empty())
-            out << " (" << t.meaning << ')';
-        out << "\n\n";
+    if (std::holds_alternative<FpFault>(record.evaluation))
         return kSomeFailed;
-    }
-    out << "Zatížení pevných bodů:\n";
-    TraceValues(out, options.shape, design::FixedPointLoads(trace), {});
-    const CheckResult &result = std::get<CheckResult>(evaluation);
-    const ResultTexts r = FormatResult(result);
-    out << "Výsledky:\n"
-        << "  " << Pad(options.shape == Shape::ULoop ? "Dovolené napětí" : "Dovolene napětí", 22) << Pad(r.allowable, 10)
-        << "MPa\n"
-        << "  " << Pad("Napětí na dilatanu", 22) << Pad(r.stress, 10) << "MPa\n"
-        << "  " << Pad("Rezerva napětí", 22) << Pad(r.reserve, 10) << "%\n"
-        << "  " << r.verdict << "\n";
-    const std::optional<BeamOutcome> beam = BeamBeside(trace);
-    if (beam) {
-        out << "Kontrola podle teorie nosníků (tatáž střednice, tatáž k a i, oba pevné body vetknuté):\n";
-        if (const auto *solved = std::get_if<BeamResult>(&*beam)) {
-            for (const BeamRow &row : BeamRows(*solved))
-                out << "  " << Pad(std::string(row.text.symbol), 8) << Pad(SevenDigits(row.value), 15)
-                    << Pad(std::string(row.text.unit), 6) << row.text.meaning << '\n';
-        }
-        out << "  " << BeamSentence(result, *beam) << '\n';
-    }
-    out << '\n';
-    return WeighBeam(options, file, evaluation, beam, result.fails() ? kSomeFailed : kAllPassed, err);
+    const bool fails = std::get<CheckResult>(record.evaluation).fails();
+    return WeighBeam(options, file, record.evaluation, record.beam, fails ? kSomeFailed : kAllPassed, err);
 }
 
 std::string Now()
@@ -549,14 +470,10 @@ int WriteReport(const Options &options, const std::string &file, const InputRead
         return kError;
     }
     ReportData data;
-    data.shape = options.shape;
     data.fileName = file;
     data.sha256 = Sha256Hex(read.bytes);
     data.when = Now();
-    data.texts = std::get<InputTexts>(read.set);
-    data.evaluation = Evaluate(data.texts, &data.trace);
-    if (!std::holds_alternative<UnreadableInputs>(data.evaluation))
-        data.beam = BeamBeside(data.trace);
+    data.record = ComputeCheck(std::get<InputTexts>(read.set));
     data.chartSvg = chartSvg;
     if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*options.report), ReportHtml(data))) {
         err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*options.report) << "“: " << *reason << '\n';

@@ -84,6 +84,17 @@ std::string_view TrimmedCaption(const InputField &field)
     return caption;
 }
 
+std::span<const ResultCaption> ResultCaptions(Shape shape)
+{
+    static constexpr ResultCaption kULoop[] = {
+        {"Dovolené napětí", "MPa"}, {"Napětí na dilatanu", "MPa"}, {"Rezerva napětí", "%"}};
+    static constexpr ResultCaption kLBend[] = {
+        {"Dovolene napětí", "MPa"}, {"Napětí na dilatanu", "MPa"}, {"Rezerva napětí", "%"}};
+    return shape == Shape::ULoop ? std::span<const ResultCaption>(kULoop) : std::span<const ResultCaption>(kLBend);
+}
+
+std::string_view AllowableCaption(Shape shape) { return ResultCaptions(shape)[0].caption; }
+
 InputTexts DefaultTexts(Shape shape)
 {
     InputTexts texts;

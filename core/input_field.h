@@ -58,6 +58,21 @@ std::span<const std::int16_t> FileOrder(Shape shape);
 /// The caption without its trailing blanks, as messages name an input.
 std::string_view TrimmedCaption(const InputField &field);
 
+/// The caption and unit beside one of the three numeric result labels.
+struct ResultCaption {
+    std::string_view caption;
+    std::string_view unit;
+};
+
+/// The captions of the allowable stress, the stress and the reserve as the
+/// shape's window writes them: the U-loop "Dovolené napětí", the L-bend
+/// "Dovolene napětí" (as that window has it), then "Napětí na dilatanu" and
+/// "Rezerva napětí"; units "MPa", "MPa", "%".
+std::span<const ResultCaption> ResultCaptions(Shape shape);
+
+/// The first of them: the caption of the allowable stress.
+std::string_view AllowableCaption(Shape shape);
+
 /// The box texts of one calculation window, indexed by box index. Slots the
 /// shape has no box for stay empty and are never read.
 struct InputTexts {

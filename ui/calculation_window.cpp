@@ -214,7 +214,7 @@ void CalculationWindow::buildResults(QWidget *client)
         m_resultFonts[i] = font;
 
         const QRect design = ToPixels(place.rect);
-        if (!place.caption) {
+        if (place.captionLabel < 0) {
             // The verdict has its own row, and its texts fit its place.
             m_resultRooms[i] = {design, design.left(), design.left() + design.width()};
             // A screen reader reads the verdict with the group's caption.
@@ -225,11 +225,12 @@ void CalculationWindow::buildResults(QWidget *client)
         // right-aligned caption to the same gap before the unit.
         m_resultRooms[i] = {design, Px(place.captionRect.left + place.captionRect.width + kResultGap),
                             Px(m_layout.resultUnitLeft - kResultGap)};
-        const QString caption = QString::fromUtf8(place.caption);
+        const ResultCaption &texts = ResultCaptions(m_layout.shape)[i];
+        const QString caption = FromUtf8(texts.caption);
         label->setAccessibleDescription(caption);
         MakeLabel(frame, Indexed("Label1", place.captionLabel), caption, captionFont,
                   place.captionRect, Qt::AlignRight);
-        MakeLabel(frame, Indexed("Label1", place.unitLabel), QString::fromUtf8(place.unit),
+        MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(texts.unit),
                   captionFont, {m_layout.resultUnitLeft, place.rect.top, kUnitWidth, kUnitHeight},
                   Qt::AlignLeft);
     }

@@ -63,13 +63,14 @@ struct ButtonPlace {
 };
 
 /// One result label; the verdict (index 3) has no caption or unit.
+/// Where a result label stands, with its caption and unit labels; the texts
+/// of those come from the shape's result captions. The verdict row has
+/// neither (captionLabel −1).
 struct ResultPlace {
     TwipsRect rect;
     int captionLabel = -1;
-    const char *caption = nullptr;
     TwipsRect captionRect{};
     int unitLabel = -1;
-    const char *unit = nullptr;
 };
 
 struct CalculationLayout {

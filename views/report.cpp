@@ -60,30 +60,22 @@ std::string InlineSvg(std::string_view svg)
     return std::string(start == std::string_view::npos ? svg : svg.substr(start));
 }
 
-void ValueRows(std::string &html, Shape shape, const std::vector<TraceValue> &values, std::string_view faultAt)
-{
-    const std::vector<bool> valid = design::ValidBeforeFault(values, shape, faultAt);
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        if (!valid[n])
-            continue;
-        const QuantityText t = TextOf(shape, values[n].key);
-        html += "<tr><td>" + H(t.symbol) + "</td><td>" + H(t.meaning) + "</td><td class=\"value\">" +
-                SevenDigits(values[n].value) + "</td><td>" + H(t.unit) + "</td></tr>\n";
-    }
-}
-
-void ValueTable(std::string &html, Shape shape, const std::vector<TraceValue> &values, std::string_view faultAt)
+void ValueTable(std::string &html, Shape shape, const std::vector<TraceValue> &values)
 {
     html += "<table>\n<tr><th>Značka</th><th>Význam</th><th>Hodnota</th><th>Jednotka</th></tr>\n";
-    ValueRows(html, shape, values, faultAt);
+    for (const TraceValue &value : values) {
+        const QuantityText t = TextOf(shape, value.key);
+        html += "<tr><td>" + H(t.symbol) + "</td><td>" + H(t.meaning) + "</td><td class=\"value\">" +
+                SevenDigits(value.value) + "</td><td>" + H(t.unit) + "</td></tr>\n";
+    }
     html += "</table>\n";
 }
 
 // The beam check beside the method: the two results side by side, the beam
 // check's own values, and why the two can differ.
-void BeamSection(std::string &html, const ReportData &data)
+void BeamSection(std::string &html, const CheckRecord &data)
 {
-    const bool uloop = data.shape == Shape::ULoop;
+    const bool uloop = data.shape() == Shape::ULoop;
     html += "<h2>Kontrola podle teorie nosníků</h2>\n";
     html += "<p>Nezávislá kontrola řeší tutéž střednici se stejnými součiniteli k a i a oběma pevnými body "
             "vetknutými metodou elastického těžiště podle teorie nosníků (Steinerova věta, přesné konstanty "
@@ -99,7 +91,7 @@ void BeamSection(std::string &html, const ReportData &data)
         const ResultTexts r = FormatResult(*result);
         html += "<table>\n<tr><th>Výsledek</th><th>Výpočet (metoda programu)</th><th>Teorie nosníků</th>"
                 "<th>Jednotka</th></tr>\n";
-        html += "<tr><td>" + std::string(uloop ? "Dovolené napětí" : "Dovolene napětí") + "</td><td class=\"value\">" +
+        html += "<tr><td>" + std::string(AllowableCaption(data.shape())) + "</td><td class=\"value\">" +
                 H(r.allowable) + "</td><td class=\"value\">" + H(r.allowable) + "</td><td>MPa</td></tr>\n";
         html += "<tr><td>Napětí na dilatanu</td><td class=\"value\">" + H(r.stress) + "</td><td class=\"value\">" +
                 H(b.stress) + "</td><td>MPa</td></tr>\n";
@@ -130,7 +122,9 @@ std::string ProgramNameAndVersion() { return std::string("Dilatany ") + DILATANY
 
 std::string ReportHtml(const ReportData &data)
 {
-    const bool uloop = data.shape == Shape::ULoop;
+    const CheckRecord &record = data.record;
+    const Shape shape = record.shape();
+    const bool uloop = shape == Shape::ULoop;
     const std::string shapeName = uloop ? "U-dilatan" : "L-dilatan";
     std::string html = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>Výpočet " +
                        shapeName + " – " + H(EscapeText(data.fileName)) + "</title>\n<style>" + std::string(kStyle) +
@@ -141,46 +135,45 @@ std::string ReportHtml(const ReportData &data)
     html += "<tr><td>Vstupní soubor:</td><td>" + Shown(data.fileName) + "</td></tr>\n";
     html += "<tr><td>SHA-256 souboru:</td><td class=\"hash\">" + H(data.sha256) + "</td></tr>\n</table>\n";
 
-    html += "<h2>Schéma</h2>\n<div class=\"drawing\">" + InlineSvg(DrawingSvg(data.shape)) + "</div>\n";
+    html += "<h2>Schéma</h2>\n<div class=\"drawing\">" + InlineSvg(DrawingSvg(shape)) + "</div>\n";
 
     html += "<h2>Vstupní údaje</h2>\n<table>\n<tr><th>Údaj</th><th>Text v souboru</th><th>Jednotka</th></tr>\n";
-    for (const std::int16_t index : FileOrder(data.shape)) {
-        const InputField &field = *FindField(data.shape, index);
-        html += "<tr><td>" + H(TrimmedCaption(field)) + "</td><td class=\"value\">" + Shown(data.texts[index]) +
+    for (const std::int16_t index : FileOrder(shape)) {
+        const InputField &field = *FindField(shape, index);
+        html += "<tr><td>" + H(TrimmedCaption(field)) + "</td><td class=\"value\">" + Shown(record.texts[index]) +
                 "</td><td>" + H(field.unit) + "</td></tr>\n";
     }
     html += "</table>\n";
 
-    if (const auto *unreadable = std::get_if<UnreadableInputs>(&data.evaluation)) {
+    if (const auto *unreadable = std::get_if<UnreadableInputs>(&record.evaluation)) {
         html += "<h2>Výsledky</h2>\n<p class=\"fault\">" + H(NotNumbersMessage(*unreadable)) + "</p>\n";
         return html + "</body>\n</html>\n";
     }
 
-    const std::string_view faultAt = std::visit([](const auto &t) { return t.faultAt; }, data.trace);
     html += "<h2>Vstupy, jak je výpočet použil (SI)</h2>\n";
-    ValueTable(html, data.shape, TraceInputs(data.trace), faultAt);
+    ValueTable(html, shape, record.inputsUsed);
     html += "<h2>Výpočet</h2>\n";
-    ValueTable(html, data.shape, TraceQuantities(data.trace), faultAt);
+    ValueTable(html, shape, record.quantities);
 
-    if (const auto *fault = std::get_if<FpFault>(&data.evaluation)) {
-        const QuantityText t = TextOf(data.shape, faultAt);
+    if (const auto *fault = std::get_if<FpFault>(&record.evaluation)) {
+        const QuantityText t = TextOf(shape, record.faultAt);
         html += "<h2>Výsledky</h2>\n<p class=\"fault\">" + H(FaultMessage(*fault)) + " Krok: " + H(t.symbol);
         if (!t.meaning.empty())
             html += " (" + H(t.meaning) + ")";
         html += "</p>\n";
     } else {
         html += "<h2>Zatížení pevných bodů</h2>\n";
-        ValueTable(html, data.shape, design::FixedPointLoads(data.trace), {});
-        const ResultTexts r = FormatResult(std::get<CheckResult>(data.evaluation));
+        ValueTable(html, shape, record.loads);
+        const ResultTexts r = FormatResult(std::get<CheckResult>(record.evaluation));
         html += "<h2>Výsledky</h2>\n<table>\n";
-        html += std::string("<tr><td>") + (uloop ? "Dovolené napětí" : "Dovolene napětí") +
+        html += std::string("<tr><td>") + std::string(AllowableCaption(shape)) +
                 "</td><td class=\"value\">" + H(r.allowable) + "</td><td>MPa</td></tr>\n";
         html += "<tr><td>Napětí na dilatanu</td><td class=\"value\">" + H(r.stress) + "</td><td>MPa</td></tr>\n";
         html += "<tr><td>Rezerva napětí</td><td class=\"value\">" + H(r.reserve) + "</td><td>%</td></tr>\n";
         html += "</table>\n<p class=\"verdict\">" + H(r.verdict) + "</p>\n";
     }
-    if (data.beam)
-        BeamSection(html, data);
+    if (record.beam)
+        BeamSection(html, record);
     if (data.chartSvg)
         html += "<h2>Průběh napětí</h2>\n<div class=\"chart\">" + InlineSvg(*data.chartSvg) + "</div>\n";
     return html + "</body>\n</html>\n";

@@ -1,8 +1,7 @@
 // The calculation sheet: one self-contained HTML page in Czech, for A4.
 #pragma once
 
-#include "core/beam_check.h"
-#include "core/evaluate.h"
+#include "core/check_record.h"
 
 #include <optional>
 #include <string>
@@ -10,14 +9,10 @@
 namespace dilatany::views {
 
 struct ReportData {
-    Shape shape = Shape::ULoop;
     std::string fileName;    // as the user gave it
     std::string sha256;      // of the file's bytes, 64 hex digits
     std::string when;        // date and time of the calculation
-    InputTexts texts;
-    Evaluation evaluation;
-    CheckTrace trace;
-    std::optional<BeamOutcome> beam;      // the beam check beside the method, where it ran
+    CheckRecord record;      // the calculation of the file's texts
     std::optional<std::string> chartSvg;  // a sweep chart to add, if any
 };
 

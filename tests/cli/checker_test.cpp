@@ -720,14 +720,13 @@ TEST_F(CheckerTest, report_holds_every_input_quantity_load_and_result)
 TEST(Report, a_fault_names_its_step_and_a_chart_is_added)
 {
     ReportData data;
-    data.shape = Shape::LBend;
     data.fileName = "l.dat";
     data.sha256 = std::string(64, '0');
     data.when = "2026-12-11 15:00:00";
-    data.texts = DefaultTexts(Shape::LBend);
-    data.texts[10] = "0";
-    data.texts[12] = "0";
-    data.evaluation = Evaluate(data.texts, &data.trace);
+    InputTexts texts = DefaultTexts(Shape::LBend);
+    texts[10] = "0";
+    texts[12] = "0";
+    data.record = ComputeCheck(texts);
     data.chartSvg = "<?xml version=\"1.0\"?>\n<svg id=\"chart\"></svg>\n";
     const std::string html = ReportHtml(data);
     ParseXml(html);

@@ -1,0 +1,36 @@
+#include "core/check_record.h"
+
+#include "core/design.h"
+
+namespace dilatany {
+namespace {
+
+std::vector<TraceValue> Valid(std::vector<TraceValue> values, Shape shape, std::string_view faultAt)
+{
+    const std::vector<bool> valid = design::ValidBeforeFault(values, shape, faultAt);
+    std::vector<TraceValue> kept;
+    for (std::size_t n = 0; n < values.size(); ++n)
+        if (valid[n])
+            kept.push_back(values[n]);
+    return kept;
+}
+
+} // namespace
+
+CheckRecord ComputeCheck(const InputTexts &texts)
+{
+    CheckRecord record;
+    record.texts = texts;
+    record.evaluation = Evaluate(texts, &record.trace);
+    if (!record.ran())
+        return record;
+    record.faultAt = std::visit([](const auto &t) { return t.faultAt; }, record.trace);
+    record.inputsUsed = Valid(TraceInputs(record.trace), texts.shape, record.faultAt);
+    record.quantities = Valid(TraceQuantities(record.trace), texts.shape, record.faultAt);
+    if (std::holds_alternative<CheckResult>(record.evaluation))
+        record.loads = design::FixedPointLoads(record.trace);
+    record.beam = std::visit([](const auto &t) { return BeamCheckBeside(t); }, record.trace);
+    return record;
+}
+
+} // namespace dilatany

@@ -1,0 +1,35 @@
+// One calculation of a set of box texts, computed once: what the checker's
+// lines, JSON, trace and sheet and the windows' details all render.
+#pragma once
+
+#include "core/beam_check.h"
+#include "core/evaluate.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace dilatany {
+
+struct CheckRecord {
+    InputTexts texts;        // the box texts as typed
+    Evaluation evaluation;   // the result, the fault or the boxes that hold no number
+    CheckTrace trace;        // the check's own trace; the shape's empty one where no check ran
+    std::string_view faultAt;  // the step that faulted, empty otherwise
+    /// The inputs as used (SI) and the quantities, only those that describe
+    /// the inputs (none at or after a faulting step); empty where no check ran.
+    std::vector<TraceValue> inputsUsed;
+    std::vector<TraceValue> quantities;
+    /// The loads on the fixed points; only where the check gave a result.
+    std::vector<TraceValue> loads;
+    /// The beam check beside the method, where the method got as far as k.
+    std::optional<BeamOutcome> beam;
+
+    Shape shape() const { return texts.shape; }
+    bool ran() const { return !std::holds_alternative<UnreadableInputs>(evaluation); }
+};
+
+/// Converts and checks the texts once and gathers every answer about them.
+CheckRecord ComputeCheck(const InputTexts &texts);
+
+} // namespace dilatany

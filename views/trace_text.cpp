@@ -1,0 +1,75 @@
+#include "views/trace_text.h"
+
+#include "core/beam_text.h"
+#include "core/messages.h"
+#include "views/escape.h"
+#include "views/quantity_texts.h"
+
+namespace dilatany::views {
+namespace {
+
+void Rows(std::string &out, Shape shape, const std::vector<TraceValue> &values)
+{
+    for (const TraceValue &value : values) {
+        const QuantityText t = TextOf(shape, value.key);
+        out += "  " + Pad(std::string(t.symbol), 8) + Pad(SevenDigits(value.value), 15) + Pad(std::string(t.unit), 6) +
+               std::string(t.meaning) + '\n';
+    }
+}
+
+} // namespace
+
+std::string Pad(std::string text, std::size_t width)
+{
+    std::size_t chars = 0;
+    for (const char c : text)
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    text.append(chars < width ? width - chars : 1, ' ');
+    return text;
+}
+
+std::string TraceText(const CheckRecord &record, TextsFrom from)
+{
+    const Shape shape = record.shape();
+    std::string out = from == TextsFrom::File ? "Vstupy (text, jak je v souboru):\n" : "Vstupy (text, jak je v okně):\n";
+    for (const std::int16_t index : FileOrder(shape)) {
+        const InputField &field = *FindField(shape, index);
+        out += "  " + Pad(std::string(TrimmedCaption(field)), 34) + Pad(EscapeText(record.texts[index]), 12) +
+               std::string(field.unit) + '\n';
+    }
+    if (const auto *unreadable = std::get_if<UnreadableInputs>(&record.evaluation))
+        return out + "  Chyba: " + NotNumbersMessage(*unreadable) + "\n\n";
+
+    out += "Vstupy, jak je výpočet použil (SI):\n";
+    Rows(out, shape, record.inputsUsed);
+    out += "Výpočet:\n";
+    Rows(out, shape, record.quantities);
+    if (const auto *fault = std::get_if<FpFault>(&record.evaluation)) {
+        const QuantityText t = TextOf(shape, record.faultAt);
+        out += FaultMessage(*fault) + " Krok: " + std::string(t.symbol);
+        if (!t.meaning.empty())
+            out += " (" + std::string(t.meaning) + ')';
+        return out + "\n\n";
+    }
+    out += "Zatížení pevných bodů:\n";
+    Rows(out, shape, record.loads);
+    const CheckResult &result = std::get<CheckResult>(record.evaluation);
+    const ResultTexts r = FormatResult(result);
+    out += "Výsledky:\n";
+    out += "  " + Pad(std::string(AllowableCaption(shape)), 22) + Pad(r.allowable, 10) + "MPa\n";
+    out += "  " + Pad("Napětí na dilatanu", 22) + Pad(r.stress, 10) + "MPa\n";
+    out += "  " + Pad("Rezerva napětí", 22) + Pad(r.reserve, 10) + "%\n";
+    out += "  " + r.verdict + "\n";
+    if (record.beam) {
+        out += "Kontrola podle teorie nosníků (tatáž střednice, tatáž k a i, oba pevné body vetknuté):\n";
+        if (const auto *solved = std::get_if<BeamResult>(&*record.beam)) {
+            for (const BeamRow &row : BeamRows(*solved))
+                out += "  " + Pad(std::string(row.text.symbol), 8) + Pad(SevenDigits(row.value), 15) +
+                       Pad(std::string(row.text.unit), 6) + std::string(row.text.meaning) + '\n';
+        }
+        out += "  " + BeamSentence(result, *record.beam) + '\n';
+    }
+    return out + '\n';
+}
+
+} // namespace dilatany::views
