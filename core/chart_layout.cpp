@@ -87,6 +87,17 @@ double TextToDouble(const std::string &text)
     return value;
 }
 
+// 10^e from basic operations only, so every platform gives the same bits
+// (the C libraries' pow() differ in the last bit): exact up to 10^22, and
+// 10^−e for e up to 22 is the correctly rounded quotient 1/10^e.
+double PowerOfTen(int e)
+{
+    double power = 1;
+    for (int k = 0; k < (e < 0 ? -e : e); ++k)
+        power *= 10;
+    return e < 0 ? 1 / power : power;
+}
+
 // The ticks' step c·10^t in units of 10^−scale: the next larger of the 1, 2, 5 sequence.
 struct Step {
     int c = 1;
@@ -198,7 +209,7 @@ GridScale::GridScale(const design::Grid &grid) : m_grid(grid)
             c = 10;
             --e;
         }
-        const double stepValue = c * std::pow(10.0, e);
+        const double stepValue = c * PowerOfTen(e);
         m_lowValue = static_cast<double>(kLow) * stepValue;
         m_highValue = static_cast<double>(kHigh) * stepValue;
         m_halfStep = grid.size() > 1 ? (Value(1) - Value(0)) / 2 : 0;
@@ -227,9 +238,10 @@ double GridScale::XOfUnits(Int128 numerator, Int128 denominator) const
 
 double GridScale::X(std::size_t n) const
 {
-    if (m_doubles)
-        return XOf(Value(n));
-    return XOfUnits(m_from + static_cast<Int128>(n) * m_step - m_low, m_span);
+    // A grid value lies on the axis by construction; in doubles its end can
+    // come out an ulp beyond the axis's end, which the plot must not show.
+    const double x = m_doubles ? XOf(Value(n)) : XOfUnits(m_from + static_cast<Int128>(n) * m_step - m_low, m_span);
+    return std::clamp(x, kLeft, kLeft + kPlotWidth);
 }
 
 double GridScale::XBefore(std::size_t n) const
@@ -278,12 +290,12 @@ ValueScale::ValueScale(double low, double high)
     // Ticks at c·10^e, c in 1, 2, 5, 10, at least a sixth of the range apart.
     const double raw = std::isfinite(high - low) ? (high - low) / 6 : high / 6 - low / 6;
     int e = static_cast<int>(std::floor(std::log10(raw)));
-    double power = std::pow(10.0, e);
+    double power = PowerOfTen(e);
     // log10 may miss by one next to a power of ten.
     if (power > raw)
-        power = std::pow(10.0, --e);
+        power = PowerOfTen(--e);
     else if (power * 10 <= raw)
-        power = std::pow(10.0, ++e);
+        power = PowerOfTen(++e);
     int c = 10;
     for (const int candidate : {1, 2, 5, 10})
         if (candidate * power >= raw) {
