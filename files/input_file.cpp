@@ -4,7 +4,7 @@
 #include "core/messages.h"
 #include "core/utf8.h"
 #include "files/cp1250.h"
-#include "files/platform.h"
+#include "files/disk_file.h"
 #include "files/save_reason.h"
 
 #include <array>
@@ -203,6 +203,7 @@ std::string SaveFailureReason(const platform::SystemError &error)
     case Reason::NotAFile: return "není soubor";
     case Reason::NotADirectory: return "část cesty není složka";
     case Reason::ReadOnlyFile: return "soubor je jen pro čtení";
+    case Reason::NameTaken:
     case Reason::Other: break;
     }
     return error.text;
@@ -250,12 +251,12 @@ ReadResult ParseInputData(std::string_view bytes, Shape shape, std::string_view 
 
 std::variant<std::string, FileError> ReadInputBytes(const std::filesystem::path &path, std::string_view displayName)
 {
-    platform::ReadOutcome read = platform::ReadRegularFile(path, kMaxFileSize);
+    ReadOutcome read = ReadRegularFile(path, kMaxFileSize);
     switch (read.status) {
-    case platform::ReadStatus::Read: break;
-    case platform::ReadStatus::CannotOpen: return Error(FileError::Kind::CannotOpen, kCannotOpen, displayName);
-    case platform::ReadStatus::NotRegularFile: return Error(FileError::Kind::NotRegularFile, kNotAFile, displayName);
-    case platform::ReadStatus::TooLarge: return Error(FileError::Kind::TooLarge, kTooLarge, displayName);
+    case ReadStatus::Read: break;
+    case ReadStatus::CannotOpen: return Error(FileError::Kind::CannotOpen, kCannotOpen, displayName);
+    case ReadStatus::NotRegularFile: return Error(FileError::Kind::NotRegularFile, kNotAFile, displayName);
+    case ReadStatus::TooLarge: return Error(FileError::Kind::TooLarge, kTooLarge, displayName);
     }
     return std::move(read.bytes);
 }
@@ -289,7 +290,7 @@ std::optional<FileError> WriteInputFile(const std::filesystem::path &path, const
         return *error;
     const std::string &bytes = std::get<std::string>(encoded);
 
-    if (const std::optional<platform::SystemError> error = platform::SaveFile(path, bytes))
+    if (const std::optional<platform::SystemError> error = SaveFile(path, bytes))
         return SaveError(displayName, *error);
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "files/output_file.h"
 
-#include "files/platform.h"
+#include "files/disk_file.h"
 #include "files/save_reason.h"
 
 #include <system_error>
@@ -9,7 +9,7 @@ namespace dilatany::files {
 
 std::optional<std::string> SaveOutputFile(const std::filesystem::path &path, std::string_view bytes)
 {
-    if (const std::optional<platform::SystemError> error = platform::SaveFile(path, bytes))
+    if (const std::optional<platform::SystemError> error = SaveFile(path, bytes))
         return SaveFailureReason(*error);
     return std::nullopt;
 }

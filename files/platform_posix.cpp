@@ -1,5 +1,6 @@
-// The files layer's system calls on POSIX systems: open, read and stat,
-// the save through a temporary file, and iconv for code page 1250.
+// The files layer's system calls on POSIX systems: stat, open, read, write,
+// fsync and rename on descriptors, the owner and mode of a replacement, and
+// iconv for code page 1250.
 #include "files/platform.h"
 
 #include <cerrno>
@@ -35,122 +36,22 @@ SystemError FromErrno(int error)
 #endif
     case EISDIR: reason = Reason::NotAFile; break;
     case ENOTDIR: reason = Reason::NotADirectory; break;
+    case EEXIST: reason = Reason::NameTaken; break;
     default: break;
     }
     return {reason, std::strerror(error)};
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return m_fd; }
-    // Closes now, reporting the result; the destructor then does nothing.
-    int close()
-    {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
+int Fd(const File &file) { return static_cast<int>(file.native()); }
 
-private:
-    int m_fd;
-};
+std::optional<SystemError> Failed(int error) { return FromErrno(error); }
 
-// Reads at most `limit` bytes from `fd`; nothing on a read error.
-std::optional<std::string> ReadBounded(int fd, std::size_t limit)
+Expected<File> Open(const fs::path &path, int flags, mode_t mode = 0)
 {
-    std::string bytes(limit, '\0');
-    std::size_t got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + got, limit - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    return bytes;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Follows symbolic links to the path a save really replaces. A link to a
-// missing file gives that file's path, which the save then creates.
-fs::path ResolveLinks(fs::path path, int &error)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) {
-            if (errno == ENOENT)
-                return path;
-            error = errno;
-            return {};
-        }
-        if (!S_ISLNK(st.st_mode))
-            return path;
-        std::error_code ec;
-        const fs::path target = fs::read_symlink(path, ec);
-        if (ec) {
-            error = ec.value();
-            return {};
-        }
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    error = ELOOP;
-    return {};
-}
-
-// Whether the file carries extended attributes that a new file would not
-// get: an access list, a user's own attributes. The security labels that
-// every file gets from its folder do not count.
-bool HasOwnAttributes(int fd)
-{
-#if defined(__linux__)
-    std::string names(4096, '\0');
-    ssize_t size = ::flistxattr(fd, names.data(), names.size());
-    if (size < 0 && errno == ERANGE) {
-        size = ::flistxattr(fd, nullptr, 0);
-        if (size > 0) {
-            names.resize(static_cast<std::size_t>(size));
-            size = ::flistxattr(fd, names.data(), names.size());
-        }
-    }
-    if (size <= 0)
-        return false;
-    for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
-        const std::string_view name(names.data() + at);
-        if (!name.starts_with("security."))
-            return true;
-        at += name.size() + 1;
-    }
-#else
-    (void)fd;
-#endif
-    return false;
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    if (fd < 0)
+        return FromErrno(errno);
+    return File(fd);
 }
 
 // Permission bits for a new file: 0666 less the process's umask, read without
@@ -172,16 +73,22 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
-// The name of the temporary file beside `target`, a mkstemp template. A very
-// long name is shortened so that the temporary stays within the name limit.
-std::string TemporaryTemplate(const fs::path &target)
+// The new directory entry made durable; the save itself has succeeded by
+// then, so a failure here is not reported.
+void SyncFolder(const fs::path &target)
 {
-    std::string name = target.filename().string();
-    if (name.size() > 200)
-        name.resize(200);
     const fs::path folder = target.parent_path();
-    const std::string prefix = folder.empty() ? std::string() : folder.string() + "/";
-    return prefix + "." + name + ".XXXXXX";
+    const Expected<File> dir = Open(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+    if (const File *opened = std::get_if<File>(&dir))
+        (void)::fsync(Fd(*opened));
+}
+
+std::optional<SystemError> Rename(const fs::path &from, const fs::path &to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return Failed(errno);
+    SyncFolder(to);
+    return std::nullopt;
 }
 
 // One iconv descriptor per direction and thread, opened on first use.
@@ -233,179 +140,196 @@ Converter &Encoder()
     return converter;
 }
 
-// The new file's directory entry made durable; the save itself has succeeded
-// by then, so a failure here is not reported.
-void SyncFolder(const fs::path &target)
-{
-    const fs::path folder = target.parent_path();
-    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
-        (void)::fsync(dir.get());
-}
-
-// A file that does not exist yet: written under a temporary name and renamed,
-// so that no half-written file ever carries the name.
-std::optional<SystemError> CreateFile(const fs::path &target, std::string_view bytes)
-{
-    std::string temporary = TemporaryTemplate(target);
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0)
-        return FromErrno(errno);
-    const auto fail = [&](int reason) {
-        ::unlink(temporary.c_str());
-        return FromErrno(reason);
-    };
-    if (!WriteAll(fd.get(), bytes))
-        return fail(errno);
-    if (::fchmod(fd.get(), NewFileMode()) != 0 || ::fsync(fd.get()) != 0 || fd.close() != 0)
-        return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
-    SyncFolder(target);
-    return std::nullopt;
-}
-
-enum class Replacement { Done, Failed, NotPossible };
-
-// Replaces the existing file `old` atomically: a temporary file beside it
-// with its owner, group and permission bits, renamed over it. NotPossible
-// where the temporary cannot be made in the folder or cannot be given the
-// owner and group; the old file is untouched then, and so on Failed, where
-// `error` tells why.
-Replacement ReplaceFile(const fs::path &target, const struct stat &old, std::string_view bytes, int &error)
-{
-    std::string temporary = TemporaryTemplate(target);
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0) {
-        error = errno;
-        return error == EACCES || error == EPERM ? Replacement::NotPossible : Replacement::Failed;
-    }
-    const auto give_up = [&](Replacement outcome, int reason) {
-        ::unlink(temporary.c_str());
-        error = reason;
-        return outcome;
-    };
-    struct stat fresh {};
-    if (::fstat(fd.get(), &fresh) != 0)
-        return give_up(Replacement::Failed, errno);
-    // Another owner only a privileged process can give; a group only a member
-    // of it. Before fchmod, as a change of owner clears the set-id bits.
-    if (fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) {
-        const uid_t owner = fresh.st_uid != old.st_uid ? old.st_uid : static_cast<uid_t>(-1);
-        const gid_t group = fresh.st_gid != old.st_gid ? old.st_gid : static_cast<gid_t>(-1);
-        if (::fchown(fd.get(), owner, group) != 0)
-            return give_up(Replacement::NotPossible, errno);
-    }
-    if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
-        return give_up(Replacement::NotPossible, errno);
-    // A set-group-id bit the system dropped for a non-member shows here.
-    if (::fstat(fd.get(), &fresh) != 0)
-        return give_up(Replacement::Failed, errno);
-    if ((fresh.st_mode & 07777) != (old.st_mode & 07777))
-        return give_up(Replacement::NotPossible, EPERM);
-
-    if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || fd.close() != 0)
-        return give_up(Replacement::Failed, errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return give_up(Replacement::Failed, errno);
-    SyncFolder(target);
-    return Replacement::Done;
-}
-
-// Writes the file through its own descriptor, for the cases where a
-// replacement would change what the file is. The space for a longer file is
-// reserved first, so a full disk or a size limit stops the save before any
-// old byte is overwritten; a failure after that is reported all the same.
-std::optional<SystemError> WriteInPlace(FileDescriptor &fd, const struct stat &old, std::string_view bytes)
-{
-    const auto length = static_cast<off_t>(bytes.size());
-    if (length > old.st_size) {
-        const int reserved = ::posix_fallocate(fd.get(), 0, length);
-        // A file system without the call is written all the same.
-        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
-            return FromErrno(reserved);
-    }
-    if (!WriteAll(fd.get(), bytes) || ::ftruncate(fd.get(), length) != 0 || ::fsync(fd.get()) != 0
-        || fd.close() != 0)
-        return FromErrno(errno);
-    return std::nullopt;
-}
-
 } // namespace
 
 SystemError ErrorFromCode(unsigned long code) { return FromErrno(static_cast<int>(code)); }
 
-ReadOutcome ReadRegularFile(const fs::path &path, std::size_t limit)
+Expected<std::optional<fs::path>> LinkTarget(const fs::path &path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return {ReadStatus::CannotOpen, {}};
-    if (!S_ISREG(st.st_mode))
-        return {ReadStatus::NotRegularFile, {}};
-
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0)
-        return {ReadStatus::CannotOpen, {}};
-    // The path may have been replaced in between; the open file decides.
-    if (::fstat(fd.get(), &st) != 0)
-        return {ReadStatus::CannotOpen, {}};
-    if (!S_ISREG(st.st_mode))
-        return {ReadStatus::NotRegularFile, {}};
-    if (static_cast<std::uintmax_t>(st.st_size) > limit)
-        return {ReadStatus::TooLarge, {}};
-
-    // One byte more than allowed tells a file that grew since fstat.
-    std::optional<std::string> bytes = ReadBounded(fd.get(), limit + 1);
-    if (!bytes)
-        return {ReadStatus::CannotOpen, {}};
-    if (bytes->size() > limit)
-        return {ReadStatus::TooLarge, {}};
-    return {ReadStatus::Read, std::move(*bytes)};
-}
-
-std::optional<SystemError> SaveFile(const fs::path &path, std::string_view bytes)
-{
-    int error = 0;
-    const fs::path target = ResolveLinks(path, error);
-    if (error != 0)
-        return FromErrno(error);
-
-    // Only a regular file is replaced: renaming over a device or a folder
-    // would destroy something that is no data file.
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return FromErrno(errno);
-    if (exists && !S_ISREG(old.st_mode))
-        return SystemError{Reason::NotAFile, std::strerror(EISDIR)};
-    if (!exists)
-        return CreateFile(target, bytes);
-
-    // Opening the file for writing asks the system itself whether this user
-    // may write it (permission bits, access lists, the immutable flag, a
-    // read-only mount), and changes nothing yet.
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) {
-        if (errno == EACCES || errno == EPERM)
-            return SystemError{Reason::ReadOnlyFile, std::strerror(errno)};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
         return FromErrno(errno);
     }
-    if (::fstat(fd.get(), &old) != 0)
-        return FromErrno(errno);
-    if (!S_ISREG(old.st_mode))
-        return SystemError{Reason::NotAFile, std::strerror(EISDIR)};
+    if (!S_ISLNK(st.st_mode))
+        return std::nullopt;
+    std::error_code ec;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec)
+        return FromErrno(ec.value());
+    return std::optional<fs::path>(std::move(target));
+}
 
-    // A rename would leave the other names of the file with the old content,
-    // and would drop an access list or other attributes of the file.
-    if (old.st_nlink > 1 || HasOwnAttributes(fd.get()))
-        return WriteInPlace(fd, old, bytes);
-    switch (ReplaceFile(target, old, bytes, error)) {
-    case Replacement::Done: return std::nullopt;
-    case Replacement::Failed: return FromErrno(error);
-    case Replacement::NotPossible: return WriteInPlace(fd, old, bytes);
+SystemError TooManyLinks() { return FromErrno(ELOOP); }
+
+Expected<Look> LookAt(const fs::path &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return Look{};
+        return FromErrno(errno);
+    }
+    return Look{true, S_ISREG(st.st_mode), false};
+}
+
+File::~File()
+{
+    if (m_handle >= 0)
+        ::close(static_cast<int>(m_handle));
+}
+
+std::optional<SystemError> File::Close()
+{
+    if (m_handle < 0)
+        return std::nullopt;
+    const int rc = ::close(static_cast<int>(std::exchange(m_handle, kNone)));
+    return rc == 0 ? std::nullopt : Failed(errno);
+}
+
+Expected<File> OpenToRead(const fs::path &path) { return Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY); }
+
+Expected<File> OpenToWrite(const fs::path &path) { return Open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY); }
+
+Expected<Facts> FactsOf(const File &file)
+{
+    struct stat st {};
+    if (::fstat(Fd(file), &st) != 0)
+        return FromErrno(errno);
+    return Facts{S_ISREG(st.st_mode), static_cast<std::uint64_t>(st.st_size), static_cast<std::uint64_t>(st.st_nlink)};
+}
+
+// Extended attributes that a new file would not get: an access list, a
+// user's own attributes. The security labels that every file gets from its
+// folder do not count.
+bool HasOwnAttributes(const File &file)
+{
+#if defined(__linux__)
+    std::string names(4096, '\0');
+    ssize_t size = ::flistxattr(Fd(file), names.data(), names.size());
+    if (size < 0 && errno == ERANGE) {
+        size = ::flistxattr(Fd(file), nullptr, 0);
+        if (size > 0) {
+            names.resize(static_cast<std::size_t>(size));
+            size = ::flistxattr(Fd(file), names.data(), names.size());
+        }
+    }
+    if (size <= 0)
+        return false;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+        const std::string_view name(names.data() + at);
+        if (!name.starts_with("security."))
+            return true;
+        at += name.size() + 1;
+    }
+#else
+    (void)file;
+#endif
+    return false;
+}
+
+Expected<std::size_t> ReadSome(File &file, char *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(Fd(file), buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            return FromErrno(errno);
+    }
+}
+
+std::optional<SystemError> WriteAll(File &file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(Fd(file), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Failed(errno);
+        if (n == 0)
+            return Failed(EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return std::nullopt;
 }
+
+std::optional<SystemError> Reserve(File &file, std::uint64_t length)
+{
+    const int reserved = ::posix_fallocate(Fd(file), 0, static_cast<off_t>(length));
+    // A file system without the call is written all the same.
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+        return Failed(reserved);
+    return std::nullopt;
+}
+
+std::optional<SystemError> Truncate(File &file, std::uint64_t length)
+{
+    if (::ftruncate(Fd(file), static_cast<off_t>(length)) != 0)
+        return Failed(errno);
+    return std::nullopt;
+}
+
+std::optional<SystemError> Sync(File &file)
+{
+    if (::fsync(Fd(file)) != 0)
+        return Failed(errno);
+    return std::nullopt;
+}
+
+Expected<File> CreateNew(const fs::path &path)
+{
+    // Mode 0600, as mkstemp gives; the file gets its own mode before any byte.
+    return Open(path, O_RDWR | O_CREAT | O_EXCL, 0600);
+}
+
+std::optional<SystemError> SetNewFileAttributes(File &file)
+{
+    if (::fchmod(Fd(file), NewFileMode()) != 0)
+        return Failed(errno);
+    return std::nullopt;
+}
+
+Copy CopyAttributes(File &file, const File &old, SystemError &error)
+{
+    const auto give_up = [&](Copy outcome, int reason) {
+        error = FromErrno(reason);
+        return outcome;
+    };
+    struct stat was {};
+    struct stat fresh {};
+    if (::fstat(Fd(old), &was) != 0 || ::fstat(Fd(file), &fresh) != 0)
+        return give_up(Copy::Failed, errno);
+    // Another owner only a privileged process can give; a group only a member
+    // of it. Before fchmod, as a change of owner clears the set-id bits.
+    if (fresh.st_uid != was.st_uid || fresh.st_gid != was.st_gid) {
+        const uid_t owner = fresh.st_uid != was.st_uid ? was.st_uid : static_cast<uid_t>(-1);
+        const gid_t group = fresh.st_gid != was.st_gid ? was.st_gid : static_cast<gid_t>(-1);
+        if (::fchown(Fd(file), owner, group) != 0)
+            return give_up(Copy::NotPossible, errno);
+    }
+    if (::fchmod(Fd(file), was.st_mode & 07777) != 0)
+        return give_up(Copy::NotPossible, errno);
+    // A set-group-id bit the system dropped for a non-member shows here.
+    if (::fstat(Fd(file), &fresh) != 0)
+        return give_up(Copy::Failed, errno);
+    if ((fresh.st_mode & 07777) != (was.st_mode & 07777))
+        return give_up(Copy::NotPossible, EPERM);
+    return Copy::Done;
+}
+
+std::optional<SystemError> Replace(const fs::path &target, const fs::path &temporary)
+{
+    return Rename(temporary, target);
+}
+
+std::optional<SystemError> MoveIntoPlace(const fs::path &temporary, const fs::path &target)
+{
+    return Rename(temporary, target);
+}
+
+void Remove(const fs::path &path) { ::unlink(path.c_str()); }
 
 std::string DecodeCp1250Defined(std::string_view bytes)
 {

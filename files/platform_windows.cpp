@@ -1,6 +1,6 @@
-// The files layer's system calls on Windows: file names in UTF-16, the save
-// through ReplaceFileW or MoveFileExW, and the system's code page 1250
-// converter without best-fit replacements.
+// The files layer's system calls on Windows: file names in UTF-16, handles,
+// the rename through ReplaceFileW or MoveFileExW, and the system's code page
+// 1250 converter without best-fit replacements.
 #include "files/platform.h"
 
 #include "core/utf8.h"
@@ -28,33 +28,6 @@ constexpr DWORD kDiskQuotaExceeded = 1295;
 // Conversions run in pieces of this many bytes, well inside the int lengths
 // of the Windows converters.
 constexpr std::size_t kPiece = 1 << 20;
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
-    ~Handle() { close(); }
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-    HANDLE get() const { return m_handle; }
-    void reset(HANDLE handle)
-    {
-        close();
-        m_handle = handle;
-    }
-    bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    // Closes now, reporting the result; the destructor then does nothing.
-    bool close()
-    {
-        if (!valid())
-            return true;
-        const BOOL closed = ::CloseHandle(m_handle);
-        m_handle = INVALID_HANDLE_VALUE;
-        return closed != 0;
-    }
-
-private:
-    HANDLE m_handle;
-};
 
 std::string Utf8FromWide(std::wstring_view wide)
 {
@@ -99,6 +72,8 @@ SystemError FromWindows(DWORD code)
     case kDiskQuotaExceeded:
     case ERROR_NOT_ENOUGH_QUOTA: reason = Reason::QuotaExceeded; break;
     case ERROR_DIRECTORY: reason = Reason::NotADirectory; break;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: reason = Reason::NameTaken; break;
     default: break;
     }
     return {reason, SystemText(code)};
@@ -122,47 +97,9 @@ SystemError FromErrorCode(const std::error_code &ec)
     return {reason, ec.message()};
 }
 
-// Follows symbolic links to the path a save really replaces. A link to a
-// missing file gives that file's path, which the save then creates.
-std::optional<fs::path> ResolveLinks(fs::path path, SystemError &error)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (status.type() == fs::file_type::not_found)
-            return path;
-        if (ec) {
-            error = FromErrorCode(ec);
-            return std::nullopt;
-        }
-        if (status.type() != fs::file_type::symlink)
-            return path;
-        const fs::path target = fs::read_symlink(path, ec);
-        if (ec) {
-            error = FromErrorCode(ec);
-            return std::nullopt;
-        }
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    error = FromWindows(ERROR_CANT_RESOLVE_FILENAME);
-    return std::nullopt;
-}
+HANDLE Native(const File &file) { return reinterpret_cast<HANDLE>(file.native()); }
 
-bool WriteAll(HANDLE file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kPiece));
-        DWORD written = 0;
-        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr))
-            return false;
-        if (written == 0) {
-            ::SetLastError(ERROR_WRITE_FAULT);
-            return false;
-        }
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
+std::optional<SystemError> Failed() { return LastError(); }
 
 bool SetLength(HANDLE file, std::uint64_t length)
 {
@@ -171,162 +108,163 @@ bool SetLength(HANDLE file, std::uint64_t length)
     return ::SetFilePointerEx(file, position, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
 }
 
-// Writes the file through its own handle, for the cases where a replacement
-// would lose its hard links or cannot be made in its folder. The file is
-// first grown to the new length, so a full disk stops the save before any
-// old byte is overwritten.
-std::optional<SystemError> WriteInPlace(Handle &file, std::uint64_t oldSize, std::string_view bytes)
+Expected<File> Opened(HANDLE handle)
 {
-    if (bytes.size() > oldSize && !SetLength(file.get(), bytes.size()))
+    if (handle == INVALID_HANDLE_VALUE)
         return LastError();
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) || !WriteAll(file.get(), bytes)
-        || !SetLength(file.get(), bytes.size()) || !::FlushFileBuffers(file.get()))
-        return LastError();
-    if (!file.close())
-        return LastError();
-    return std::nullopt;
-}
-
-// A name for the temporary file beside `target` that no other file has yet;
-// CREATE_NEW makes sure of that.
-fs::path TemporaryName(const fs::path &target, unsigned attempt)
-{
-    std::wstring name = target.filename().wstring();
-    if (name.size() > 200)
-        name.resize(200);
-    const unsigned long long stamp = ::GetTickCount64() ^ (static_cast<unsigned long long>(::GetCurrentProcessId()) << 32);
-    return target.parent_path() / (L"." + name + L"." + std::to_wstring(stamp + attempt) + L".tmp");
+    return File(reinterpret_cast<std::intptr_t>(handle));
 }
 
 } // namespace
 
 SystemError ErrorFromCode(unsigned long code) { return FromWindows(static_cast<DWORD>(code)); }
 
-ReadOutcome ReadRegularFile(const fs::path &path, std::size_t limit)
+Expected<std::optional<fs::path>> LinkTarget(const fs::path &path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+        return std::nullopt;
+    if (ec)
+        return FromErrorCode(ec);
+    if (status.type() != fs::file_type::symlink)
+        return std::nullopt;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec)
+        return FromErrorCode(ec);
+    return std::optional<fs::path>(std::move(target));
+}
+
+SystemError TooManyLinks() { return FromWindows(ERROR_CANT_RESOLVE_FILENAME); }
+
+Expected<Look> LookAt(const fs::path &path)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return {ReadStatus::CannotOpen, {}};
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return {ReadStatus::NotRegularFile, {}};
-
-    Handle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
-        return {ReadStatus::CannotOpen, {}};
-    // A device name (NUL, CON, COM1) opens as something that is no disk file.
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK)
-        return {ReadStatus::NotRegularFile, {}};
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(file.get(), &info))
-        return {ReadStatus::CannotOpen, {}};
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return {ReadStatus::NotRegularFile, {}};
-    const std::uint64_t size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    if (size > limit)
-        return {ReadStatus::TooLarge, {}};
-
-    // One byte more than allowed tells a file that grew since the look.
-    std::string bytes(limit + 1, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, kPiece));
-        DWORD read = 0;
-        if (!::ReadFile(file.get(), bytes.data() + got, want, &read, nullptr))
-            return {ReadStatus::CannotOpen, {}};
-        if (read == 0)
-            break;
-        got += read;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (::GetLastError() == ERROR_FILE_NOT_FOUND)
+            return Look{};
+        return LastError();
     }
-    if (got > limit)
-        return {ReadStatus::TooLarge, {}};
-    bytes.resize(got);
-    return {ReadStatus::Read, std::move(bytes)};
+    // A device name (NUL, CON) shows only on the open handle.
+    return Look{true, !(attributes & FILE_ATTRIBUTE_DIRECTORY), (attributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
-std::optional<SystemError> SaveFile(const fs::path &path, std::string_view bytes)
+File::~File()
 {
-    SystemError linkError;
-    const std::optional<fs::path> resolved = ResolveLinks(path, linkError);
-    if (!resolved)
-        return linkError;
-    const fs::path &target = *resolved;
+    if (m_handle != kNone)
+        ::CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}
 
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+std::optional<SystemError> File::Close()
+{
+    if (m_handle == kNone)
+        return std::nullopt;
+    if (!::CloseHandle(reinterpret_cast<HANDLE>(std::exchange(m_handle, kNone))))
         return LastError();
-    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return SystemError{Reason::NotAFile, {}};
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
-        return SystemError{Reason::ReadOnlyFile, SystemText(ERROR_ACCESS_DENIED)};
-
-    // Opening the old file for writing tells whether this user may write it
-    // (an access list can forbid it without the read-only attribute); it
-    // changes nothing yet.
-    Handle old;
-    std::uint64_t oldSize = 0;
-    DWORD links = 1;
-    if (exists) {
-        old.reset(::CreateFileW(target.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
-        if (!old.valid()) {
-            const DWORD code = ::GetLastError();
-            if (code == ERROR_ACCESS_DENIED)
-                return SystemError{Reason::ReadOnlyFile, SystemText(code)};
-            return FromWindows(code);
-        }
-        if (::GetFileType(old.get()) != FILE_TYPE_DISK)
-            return SystemError{Reason::NotAFile, {}};
-        BY_HANDLE_FILE_INFORMATION info{};
-        if (!::GetFileInformationByHandle(old.get(), &info))
-            return LastError();
-        oldSize = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-        links = info.nNumberOfLinks;
-    }
-    // A replacement would leave the other names of the file with the old content.
-    if (links > 1)
-        return WriteInPlace(old, oldSize, bytes);
-
-    fs::path temporary;
-    Handle fresh;
-    for (unsigned attempt = 0; attempt < 100 && !fresh.valid(); ++attempt) {
-        temporary = TemporaryName(target, attempt);
-        fresh.reset(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
-        if (!fresh.valid() && ::GetLastError() != ERROR_FILE_EXISTS)
-            break;
-    }
-    if (!fresh.valid()) {
-        const DWORD code = ::GetLastError();
-        // A folder that takes no new file can still hold a writable file.
-        if (exists && code == ERROR_ACCESS_DENIED)
-            return WriteInPlace(old, oldSize, bytes);
-        return FromWindows(code);
-    }
-    old.close();
-
-    const auto fail = [&](DWORD code) {
-        fresh.close();
-        ::DeleteFileW(temporary.c_str());
-        return FromWindows(code);
-    };
-    if (!WriteAll(fresh.get(), bytes) || !::FlushFileBuffers(fresh.get()))
-        return fail(::GetLastError());
-    if (!fresh.close())
-        return fail(::GetLastError());
-    // ReplaceFileW keeps the old file's attributes, access list and creation
-    // time; a new file is moved into place with the write-through flag.
-    const BOOL moved = exists ? ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                               REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                              : ::MoveFileExW(temporary.c_str(), target.c_str(),
-                                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!moved)
-        return fail(::GetLastError());
     return std::nullopt;
 }
+
+Expected<File> OpenToRead(const fs::path &path)
+{
+    return Opened(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+Expected<File> OpenToWrite(const fs::path &path)
+{
+    return Opened(::CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+Expected<Facts> FactsOf(const File &file)
+{
+    // A device name (NUL, CON, COM1) opens as something that is no disk file.
+    if (::GetFileType(Native(file)) != FILE_TYPE_DISK)
+        return Facts{};
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(Native(file), &info))
+        return LastError();
+    const std::uint64_t size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return Facts{!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY), size, info.nNumberOfLinks};
+}
+
+// ReplaceFileW keeps the old file's attributes, access list and creation
+// time, so none of them needs a write in place.
+bool HasOwnAttributes(const File &) { return false; }
+
+Expected<std::size_t> ReadSome(File &file, char *buffer, std::size_t size)
+{
+    const DWORD want = static_cast<DWORD>(std::min(size, kPiece));
+    DWORD read = 0;
+    if (!::ReadFile(Native(file), buffer, want, &read, nullptr))
+        return LastError();
+    return static_cast<std::size_t>(read);
+}
+
+std::optional<SystemError> WriteAll(File &file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min(bytes.size(), kPiece));
+        DWORD written = 0;
+        if (!::WriteFile(Native(file), bytes.data(), chunk, &written, nullptr))
+            return Failed();
+        if (written == 0)
+            return FromWindows(ERROR_WRITE_FAULT);
+        bytes.remove_prefix(written);
+    }
+    return std::nullopt;
+}
+
+std::optional<SystemError> Reserve(File &file, std::uint64_t length)
+{
+    // The file grown to its new length; the write then starts at its start.
+    LARGE_INTEGER start{};
+    if (!SetLength(Native(file), length) || !::SetFilePointerEx(Native(file), start, nullptr, FILE_BEGIN))
+        return Failed();
+    return std::nullopt;
+}
+
+std::optional<SystemError> Truncate(File &file, std::uint64_t length)
+{
+    if (!SetLength(Native(file), length))
+        return Failed();
+    return std::nullopt;
+}
+
+std::optional<SystemError> Sync(File &file)
+{
+    if (!::FlushFileBuffers(Native(file)))
+        return Failed();
+    return std::nullopt;
+}
+
+Expected<File> CreateNew(const fs::path &path)
+{
+    return Opened(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// A new file gets its attributes and access list from its folder.
+std::optional<SystemError> SetNewFileAttributes(File &) { return std::nullopt; }
+
+// ReplaceFileW gives the new file the old one's attributes and access list.
+Copy CopyAttributes(File &, const File &, SystemError &) { return Copy::Done; }
+
+std::optional<SystemError> Replace(const fs::path &target, const fs::path &temporary)
+{
+    if (!::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return Failed();
+    return std::nullopt;
+}
+
+std::optional<SystemError> MoveIntoPlace(const fs::path &temporary, const fs::path &target)
+{
+    // With the write-through flag, the move is on the disk when it returns.
+    if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Failed();
+    return std::nullopt;
+}
+
+void Remove(const fs::path &path) { ::DeleteFileW(path.c_str()); }
 
 std::string DecodeCp1250Defined(std::string_view bytes)
 {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -101,7 +103,7 @@ TEST_F(InputFileOnDisk, saving_into_a_missing_folder_fails_with_the_system_reaso
 // The unprivileged user the cases below save as, and two groups for the files:
 // one that user is a member of, one it is not. As root the tests drop to
 // nobody; otherwise they save as the user who runs them, and the cases that
-// need a second owner or group are left out.
+// need a second owner or group are skipped.
 struct Identity {
     uid_t user;
     gid_t group;
@@ -181,6 +183,9 @@ struct RespectCase {
     Outcome outcome;
 };
 
+// A row shows as its name in the test's output.
+void PrintTo(const RespectCase &c, std::ostream *out) { *out << c.name; }
+
 // Where the file is written in place, it keeps its inode; a replacement is a
 // new file under the old name with the old owner, group and bits.
 const std::vector<RespectCase> kRespectCases{
@@ -214,8 +219,18 @@ const std::vector<RespectCase> kRespectCases{
      Group::Users, 0666, Outcome::WrittenInPlace},
 };
 
-TEST_F(InputFileOnDisk, a_save_never_changes_the_owner_group_or_permissions_of_the_file_it_replaces)
+// One row of kRespectCases, each in a fresh folder of its own. A row that
+// needs a second owner or group is skipped, and reported so, unless the
+// tests run as root.
+class SaveRespectingTheFile : public InputFileOnDisk, public ::testing::WithParamInterface<RespectCase> {};
+
+TEST_P(SaveRespectingTheFile, never_changes_the_owner_group_or_permissions_of_the_file_it_replaces)
 {
+    const RespectCase &c = GetParam();
+    const bool needsRoot = c.folderOwner == Owner::Root || c.fileOwner == Owner::Root
+                        || c.folderGroup != Group::Users || c.fileGroup != Group::Users;
+    if (needsRoot && !IsRoot())
+        GTEST_SKIP() << "a second owner or group needs root to set up";
     const Identity user = Unprivileged();
     const auto uidOf = [&](Owner owner) { return owner == Owner::User ? user.user : uid_t{0}; };
     const auto gidOf = [&](Group group) {
@@ -226,56 +241,60 @@ TEST_F(InputFileOnDisk, a_save_never_changes_the_owner_group_or_permissions_of_t
     const std::string old = "\"old\"\r\n";
     const std::string saved = DefaultBytes(Shape::ULoop);
 
-    int number = 0;  // each case gets a folder of its own
-    for (const RespectCase &c : kRespectCases) {
-        SCOPED_TRACE(c.name);
-        const bool needsRoot = c.folderOwner == Owner::Root || c.fileOwner == Owner::Root
-                            || c.folderGroup != Group::Users || c.fileGroup != Group::Users;
-        if (needsRoot && !IsRoot())
-            continue;  // a second owner or group needs root to set up
-        const fs::path folder = Path("case" + std::to_string(++number));
-        const fs::path file = folder / "data.dat";
-        ASSERT_TRUE(fs::create_directory(folder));
-        Put(file, old);
-        if (IsRoot()) {
-            ASSERT_EQ(::chown(file.c_str(), uidOf(c.fileOwner), gidOf(c.fileGroup)), 0);
-            ASSERT_EQ(::chown(folder.c_str(), uidOf(c.folderOwner), gidOf(c.folderGroup)), 0);
-        }
-        ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
-        struct stat before {};
-        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    const fs::path folder = Path("case");
+    const fs::path file = folder / "data.dat";
+    ASSERT_TRUE(fs::create_directory(folder));
+    Put(file, old);
+    if (IsRoot()) {
+        ASSERT_EQ(::chown(file.c_str(), uidOf(c.fileOwner), gidOf(c.fileGroup)), 0);
+        ASSERT_EQ(::chown(folder.c_str(), uidOf(c.folderOwner), gidOf(c.folderGroup)), 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
 
-        const std::string outcome = SaveAsUnprivileged(file, DefaultTexts(Shape::ULoop), "data.dat");
+    const std::string outcome = SaveAsUnprivileged(file, DefaultTexts(Shape::ULoop), "data.dat");
 
-        ::chmod(folder.c_str(), 0755);  // to list it as a non-root user
-        struct stat after {};
-        ASSERT_EQ(::stat(file.c_str(), &after), 0);
-        EXPECT_EQ(after.st_uid, before.st_uid);
-        EXPECT_EQ(after.st_gid, before.st_gid);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_EQ(after.st_nlink, 1u);
-        EXPECT_EQ(fs::directory_iterator(folder)->path().filename(), "data.dat");
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a file left behind";
-        switch (c.outcome) {
-        case Outcome::Refused:
-            EXPECT_EQ(outcome, SaveMessage("data.dat", "soubor je jen pro čtení"));
-            EXPECT_EQ(Contents(file), old);
-            EXPECT_EQ(after.st_ino, before.st_ino);
-            break;
-        case Outcome::Replaced:
-            EXPECT_EQ(outcome, "saved");
-            EXPECT_EQ(Contents(file), saved);
-            EXPECT_NE(after.st_ino, before.st_ino) << "written in place, not replaced";
-            break;
-        case Outcome::WrittenInPlace:
-            EXPECT_EQ(outcome, "saved");
-            EXPECT_EQ(Contents(file), saved);
-            EXPECT_EQ(after.st_ino, before.st_ino) << "replaced, not written in place";
-            break;
-        }
+    ::chmod(folder.c_str(), 0755);  // to list it as a non-root user
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_nlink, 1u);
+    EXPECT_EQ(fs::directory_iterator(folder)->path().filename(), "data.dat");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a file left behind";
+    switch (c.outcome) {
+    case Outcome::Refused:
+        EXPECT_EQ(outcome, SaveMessage("data.dat", "soubor je jen pro čtení"));
+        EXPECT_EQ(Contents(file), old);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        break;
+    case Outcome::Replaced:
+        EXPECT_EQ(outcome, "saved");
+        EXPECT_EQ(Contents(file), saved);
+        EXPECT_NE(after.st_ino, before.st_ino) << "written in place, not replaced";
+        break;
+    case Outcome::WrittenInPlace:
+        EXPECT_EQ(outcome, "saved");
+        EXPECT_EQ(Contents(file), saved);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "replaced, not written in place";
+        break;
     }
 }
+
+// The row's name as a test name: "own read-only file" gives own_read_only_file.
+std::string RowName(const ::testing::TestParamInfo<RespectCase> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveRespectingTheFile, ::testing::ValuesIn(kRespectCases), RowName);
 
 TEST_F(InputFileOnDisk, a_new_file_in_a_folder_the_user_may_not_write_is_refused)
 {
@@ -359,6 +378,19 @@ TEST_F(InputFileOnDisk, saves_that_fail_give_the_reason_in_czech)
     }
     EXPECT_EQ(Contents(Path("soubor.dat")), "old");
     EXPECT_EQ(Listing(), std::vector<std::string>{"soubor.dat"});
+}
+
+TEST_F(InputFileOnDisk, a_file_whose_name_has_the_longest_length_allowed_saves_and_is_replaced)
+{
+    // 255 bytes, the limit of a name: the temporary file beside it must get
+    // a shorter name of its own.
+    const std::string name = std::string(251, 'x') + ".dat";
+    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {  // created, then replaced
+        SCOPED_TRACE(shape == Shape::ULoop ? "new" : "existing");
+        EXPECT_EQ(WriteInputFile(Path(name), DefaultTexts(shape), "data.dat"), std::nullopt);
+        EXPECT_EQ(Contents(Path(name)), DefaultBytes(shape));
+        EXPECT_EQ(Listing(), std::vector<std::string>{name});
+    }
 }
 
 // Saves the default U-loop set to `path` in a child limited to 40-byte
