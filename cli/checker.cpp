@@ -19,6 +19,7 @@
 #include "files/output_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <ctime>
 #include <exception>
@@ -61,6 +62,8 @@ struct Options {
     std::optional<double> reserve;
     std::optional<std::string> plot;
     std::optional<std::string> report;
+    /// The project block of the sheet, by views::ProjectFields().
+    std::array<std::optional<std::string>, 8> project;
     std::vector<std::string> files;
 };
 
@@ -85,6 +88,12 @@ bool ResolveDesignOptions(Options &options, std::ostream &err)
     if (options.plot && options.mode != Mode::Sweep) {
         err << "dilatany-check: --plot patří k --sweep\n";
         return false;
+    }
+    for (std::size_t p = 0; p < options.project.size(); ++p) {
+        if (options.project[p] && !options.report) {
+            err << "dilatany-check: " << views::ProjectFields()[p].option << " patří k --report\n";
+            return false;
+        }
     }
     if (options.report) {
         if (options.mode == Mode::Solve || options.mode == Mode::Trace) {
@@ -181,6 +190,16 @@ bool OutputsApart(const Options &options, std::ostream &err)
     return true;
 }
 
+// The index of a project block option ("--stavba") in views::ProjectFields().
+std::optional<std::size_t> ProjectOption(std::string_view arg)
+{
+    const std::span<const views::ProjectField> fields = views::ProjectFields();
+    for (std::size_t p = 0; p < fields.size(); ++p)
+        if (fields[p].option == arg)
+            return p;
+    return std::nullopt;
+}
+
 std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream &err)
 {
     Options options;
@@ -247,6 +266,9 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
                     << " potřebuje jméno souboru; „-“ nelze, standardní výstup nese řádky výsledků\n";
                 return std::nullopt;
             }
+        } else if (const std::optional<std::size_t> p = optionsEnded ? std::nullopt : ProjectOption(arg)) {
+            if (!once(options.project[*p]) || !value(options.project[*p]))
+                return std::nullopt;
         } else if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -475,6 +497,9 @@ int WriteReport(const Options &options, const std::string &file, const InputRead
     data.when = Now();
     data.record = ComputeCheck(std::get<InputTexts>(read.set));
     data.chartSvg = chartSvg;
+    for (std::size_t p = 0; p < options.project.size(); ++p)
+        if (options.project[p])
+            data.project.*views::ProjectFields()[p].member = *options.project[p];
     if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*options.report), ReportHtml(data))) {
         err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*options.report) << "“: " << *reason << '\n';
         return kError;
@@ -639,7 +664,7 @@ std::string UsageText()
            "  dilatany-check u|l --trace [--strict] SOUBOR...\n"
            "  dilatany-check u|l --solve NÁZEV[=OD:DO:KROK] [--reserve P] [--json] SOUBOR...\n"
            "  dilatany-check u|l --sweep NÁZEV[=OD:DO:KROK] [--json] [--plot GRAF.svg] SOUBOR\n"
-           "  dilatany-check u|l --report PROTOKOL.html [--sweep NÁZEV[=OD:DO:KROK]] SOUBOR\n"
+           "  dilatany-check u|l --report PROTOKOL.html [ÚDAJE STAVBY] [--sweep NÁZEV[=OD:DO:KROK]] SOUBOR\n"
            "  dilatany-check --help\n"
            "\n"
            "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
@@ -678,6 +703,10 @@ std::string UsageText()
            "--sweep: HODNOTA  dovolené napětí  napětí  rezerva  verdikt (nebo fault, error);\n"
            "--plot zapíše graf napětí a dovoleného napětí (SVG).\n"
            "--report zapíše výpočtový protokol (HTML pro tisk na A4); s --sweep i s grafem.\n"
+           "ÚDAJE STAVBY jsou řádky protokolu, každý nejvýše jednou: --stavba TEXT,\n"
+           "--objekt TEXT, --zakazka TEXT, --priloha TEXT (příloha č.), --revize TEXT,\n"
+           "--vypracoval JMÉNO, --kontroloval JMÉNO, --datum TEXT; vynechané zůstanou\n"
+           "prázdné k vyplnění rukou.\n"
            "Graf a protokol se ukládají jako vstupní data (celé, nebo se starý soubor\n"
            "nezmění) a nesmí být týmž souborem jako vstupní soubor ani jeden jako druhý.\n"
            "Když selže standardní výstup, nezapíše se ani graf, ani protokol.\n"

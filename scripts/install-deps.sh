@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libx11-dev
   fonts-liberation2 xvfb xauth
-  libxml2-utils librsvg2-bin
+  libxml2-utils librsvg2-bin poppler-utils
 )
 
 exec "$(dirname "$0")/apt-install-missing.sh" "${packages[@]}"

@@ -126,6 +126,8 @@ public:
     /// Whether the status line warns: the beam check fails where the method passes.
     bool beamStatusWarns() const;
 
+    void openProtocol();
+
 Q_SIGNALS:
     /// A result label (0 allowable stress, 1 stress, 2 reserve, 3 verdict) was
     /// given a text, blanking included; emitted for each label in turn.

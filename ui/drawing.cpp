@@ -29,6 +29,12 @@ bool Drawing::isValid() const
     return m_source->isValid();
 }
 
+void Drawing::paintInto(QPainter &painter, const QRect &bounds)
+{
+    if (m_source->isValid())
+        m_source->paint(painter, bounds);
+}
+
 void Drawing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -25,6 +25,11 @@ public:
     /// False when the drawing could not be read; the area then stays white.
     bool isValid() const;
 
+    /// Paints the drawing into `bounds` of any painter, as the widget paints
+    /// it into its area: the calculation sheet puts the window's own drawing
+    /// on its page this way, as vectors where Qt SVG is at hand.
+    void paintInto(QPainter &painter, const QRect &bounds);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -739,6 +739,60 @@ TEST(Report, a_fault_names_its_step_and_a_chart_is_added)
     EXPECT_TRUE(HasRow(Cells(html), {"Délka L2", "0", "[m]"}));
 }
 
+TEST_F(CheckerTest, report_takes_the_project_block_as_options_and_states_the_method)
+{
+    const std::string in = ULoop("in.dat");
+    const std::string page = (m_dir / "r.html").generic_string();
+    const Run run = Check({"u", "--report", page, "--stavba", "Teplovod Žižkov", "--objekt", "Předávací stanice",
+                           "--zakazka", "Z-17", "--priloha", "4.2", "--revize", "B", "--vypracoval", "Ing. Dvořáková",
+                           "--kontroloval", "Ing. Říha", "--datum", "11. 12. 2026", in});
+    ASSERT_EQ(run.status, kAllPassed) << run.err;
+    EXPECT_EQ(run.out, in + "\t20.00\t5.33\t73\tVyhovuje\n") << "the check line stays as it was";
+    const std::string html = ReadAll(page);
+    ParseXml(html);
+    const std::vector<std::string> cells = Cells(html);
+    for (const auto &[caption, text] : std::vector<std::pair<std::string, std::string>>{
+             {"Stavba", "Teplovod Žižkov"}, {"Objekt", "Předávací stanice"}, {"Zakázka", "Z-17"},
+             {"Příloha č.", "4.2"}, {"Revize", "B"}, {"Vypracoval", "Ing. Dvořáková"},
+             {"Kontroloval", "Ing. Říha"}, {"Datum", "11. 12. 2026"}})
+        EXPECT_TRUE(HasRow(cells, {caption, text})) << caption;
+    // The lines to sign on, under the two names.
+    EXPECT_NE(html.find("<tr><th>Vypracoval</th><th>Kontroloval</th></tr>\n<tr><td>Ing. Dvořáková</td><td>Ing. Říha</td>"
+                        "</tr>\n<tr><td class=\"sign\">podpis</td><td class=\"sign\">podpis</td></tr>"),
+              std::string::npos);
+    for (const std::string_view sentence : MethodSentences())
+        EXPECT_NE(html.find(XmlEscape(sentence)), std::string::npos) << sentence;
+    EXPECT_TRUE(HasRow(cells, {"SHA-256 souboru:", Sha256Hex(ReadAll(in))})) << "the sheet keeps its file's hash";
+
+    // Without the options the block stands empty, to be filled in by hand.
+    const std::string blank = (m_dir / "blank.html").generic_string();
+    ASSERT_EQ(Check({"u", "--report", blank, in}).status, kAllPassed);
+    const std::vector<std::string> blankCells = Cells(ReadAll(blank));
+    for (const ProjectField &field : ProjectFields())
+        EXPECT_TRUE(HasRow(blankCells, {std::string(field.caption), ""})) << field.caption;
+}
+
+TEST_F(CheckerTest, project_block_options_are_given_once_and_only_with_report)
+{
+    const std::string in = ULoop("in.dat");
+    const std::string page = (m_dir / "r.html").generic_string();
+    for (const ProjectField &field : ProjectFields()) {
+        const std::string option(field.option);
+        SCOPED_TRACE(option);
+        const Run twice = Check({"u", "--report", page, option, "a", option, "b", in});
+        EXPECT_EQ(twice.status, kError);
+        EXPECT_NE(twice.err.find("dilatany-check: " + option + " nelze opakovat\n"), std::string::npos) << twice.err;
+        const Run alone = Check({"u", option, "a", in});
+        EXPECT_EQ(alone.status, kError);
+        EXPECT_NE(alone.err.find("dilatany-check: " + option + " patří k --report\n"), std::string::npos) << alone.err;
+        const Run missing = Check({"u", "--report", page, in, option});
+        EXPECT_EQ(missing.status, kError);
+        EXPECT_NE(missing.err.find("chybí hodnota"), std::string::npos) << missing.err;
+        EXPECT_NE(UsageText().find(option), std::string::npos) << "the usage text names it";
+        EXPECT_FALSE(fs::exists(page));
+    }
+}
+
 TEST_F(CheckerTest, report_refusals)
 {
     const std::string u = ULoop("u.dat");

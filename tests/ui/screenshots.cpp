@@ -1,14 +1,20 @@
 // Renders each of the five windows to a PNG, the calculation windows after a
-// calculation with their default inputs: `dilatany-screenshots OUTPUT_FOLDER`.
+// calculation with their default inputs, and the form "Protokol" with the
+// first page of its PDF sheet (through poppler's pdftoppm):
+// `dilatany-screenshots OUTPUT_FOLDER`.
 // Run it under a display (xvfb-run) so that the pictures show the real fonts.
 #include "ui/calculation_window.h"
 #include "ui/form1.h"
 #include "ui/material_dialog.h"
+#include "ui/protocol_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,6 +75,42 @@ bool Calculate(CalculationWindow *window)
     return true;
 }
 
+/// The form with an example project block, and the first page of its sheet
+/// at 60 dpi.
+bool SaveProtocol(CalculationWindow *window, const QDir &folder)
+{
+    window->openProtocol();
+    auto *form = window->findChild<ProtocolWindow *>();
+    if (!form)
+        return false;
+    const std::pair<const char *, const char *> block[] = {
+        {"stavba", "Teplovod Žižkov – větev 3"}, {"objekt", "Předávací stanice Čechova"},
+        {"zakazka", "Z-2026/017"}, {"priloha", "4.2"}, {"revize", "B"}, {"vypracoval", "Ing. Jana Dvořáková"},
+        {"kontroloval", "Ing. Petr Říha"}, {"datum", "11. 12. 2026"}};
+    for (const auto &[name, text] : block)
+        form->findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromUtf8(text));
+    bool ok = Save(form, folder, QStringLiteral("protocol-form.png"));
+
+    QTemporaryDir temp;
+    const QString pdf = temp.filePath(QStringLiteral("protokol.pdf"));
+    if (const auto error = form->writePdf(pdf)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return false;
+    }
+    const QString page = folder.filePath(QStringLiteral("protocol-page1"));
+    const int status = QProcess::execute(QStringLiteral("pdftoppm"),
+                                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, page});
+    if (status != 0) {
+        std::fprintf(stderr, "pdftoppm failed (%d); poppler-utils installed?\n", status);
+        return false;
+    }
+    std::printf("%s.png\n", qPrintable(page));
+    form->close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,6 +134,7 @@ int main(int argc, char *argv[])
 
         CalculationWindow *uLoop = windows.openCalculation(Shape::ULoop);
         ok &= Calculate(uLoop) && Save(uLoop, folder, QStringLiteral("form2-uloop.png"));
+        ok &= SaveProtocol(uLoop, folder);
         ok &= Save(windows.openMaterialDialog(Shape::ULoop), folder,
                    QStringLiteral("form3-uloop-material.png"));
 

@@ -1,0 +1,499 @@
+// The calculation sheet of the calculation windows: the form for the project
+// block, the PDF read back with poppler's pdfinfo and pdftotext, and the HTML
+// page against the checker's for the same data.
+#include "ui_test_support.h"
+
+#include "core/beam_text.h"
+#include "core/check_record.h"
+#include "core/design.h"
+#include "core/messages.h"
+#include "files/input_file.h"
+#include "ui/protocol_chart.h"
+#include "ui/protocol_window.h"
+#include "views/quantity_texts.h"
+#include "views/report.h"
+#include "views/sha256.h"
+#include "views/svg_chart.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace dilatany;
+using namespace dilatany::ui;
+using namespace dilatany::ui::testing;
+
+namespace {
+
+/// A block with a letter of Czech's own in every field.
+views::ProjectBlock CzechBlock()
+{
+    return {"Teplovod Žižkov – větev 3", "Předávací stanice Čechova", "Z-2026/017", "4.2", "B",
+            "Ing. Jana Dvořáková", "Ing. Petr Říha", "11. 12. 2026"};
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
+}
+
+/// Runs a poppler tool on a file; its standard output, or nothing where it
+/// failed (the test then fails with its error output).
+std::optional<QString> Poppler(const char *tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QString::fromUtf8(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("%s failed: %s", tool, process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// Whitespace as single blanks: pdftotext ends a line where the sheet wraps.
+QString Flat(const QString &text) { return text.simplified(); }
+QString Flat(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())).simplified(); }
+
+/// A chart window of a calculation window, as the sheet finds one: the chart
+/// of a sweep of L2 over its default grid.
+class OpenChartWindow final : public QWidget, public SheetChartSource {
+public:
+    explicit OpenChartWindow(CalculationWindow &window)
+        : QWidget(&window, Qt::Window)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        const InputTexts texts = window.inputTexts();
+        const InputField *field = design::FindInput(texts.shape, "L2");
+        const design::Grid grid = *design::DefaultGrid(*field, texts[field->index]);
+        chart::SweepChart sweep(grid, field);
+        design::Sweep(texts, *field, grid, [&](std::size_t, const std::string &, const Evaluation &e) {
+            sweep.Add(e, design::Passes(e, std::nullopt));
+            return true;
+        });
+        sweep.current = 1500;
+        m_layout = chart::LayoutChart(sweep);
+    }
+    std::optional<chart::Layout> sheetChart() const override { return m_layout; }
+    chart::Layout m_layout;
+};
+
+} // namespace
+
+class TestProtocol : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture.init();
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temp->isValid());
+    }
+    void cleanup()
+    {
+        m_fixture.cleanup();
+        m_temp.reset();
+    }
+
+    void the_form_is_reached_by_tab_and_access_keys_and_named_by_its_captions()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        ProtocolWindow *form = openForm(window);
+        QVERIFY(form);
+
+        QStringList keys;
+        QList<QWidget *> expectedOrder;
+        for (const views::ProjectField &field : views::ProjectFields()) {
+            const QString caption = QString::fromUtf8(field.caption.data(), qsizetype(field.caption.size()));
+            QLabel *label = nullptr;
+            for (QLabel *candidate : form->findChildren<QLabel *>())
+                if (candidate->text().remove(QLatin1Char('&')) == caption)
+                    label = candidate;
+            QVERIFY2(label, qPrintable(caption));
+            auto *edit = qobject_cast<QLineEdit *>(label->buddy());
+            QVERIFY2(edit, qPrintable(caption + QStringLiteral(" has no box")));
+            QCOMPARE(edit->accessibleName(), caption);
+            const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(caption + QStringLiteral(" has no access key")));
+            keys << label->text().mid(amp + 1, 1).toLower();
+            expectedOrder << edit;
+        }
+        for (const char *name : {"ulozitPdf", "ulozitHtml", "zavrit"}) {
+            auto *button = Find<QPushButton>(form, QLatin1String(name));
+            QVERIFY2(button, name);
+            const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, name);
+            keys << button->text().mid(amp + 1, 1).toLower();
+            QCOMPARE(button->accessibleName(), QString(button->text()).remove(QLatin1Char('&')));
+            expectedOrder << button;
+        }
+        QStringList unique = keys;
+        unique.removeDuplicates();
+        QCOMPARE(unique, keys);
+
+        // Tab goes through the fields in the sheet's order, then the buttons.
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::focusWidget(), expectedOrder.front());
+        for (qsizetype n = 1; n < expectedOrder.size(); ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expectedOrder[n]);
+        }
+        // An access key puts the focus into its field.
+        QTest::keyClick(form, Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), expectedOrder[6]);
+    }
+
+    void today_is_offered_where_no_date_is_remembered()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::LBend);
+        ProtocolWindow *form = openForm(window);
+        Find<QLineEdit>(form, "datum")->clear();
+        form->close();
+        QTRY_VERIFY(!openFormIfAny(window));
+        form = openForm(window);
+        QCOMPARE(Find<QLineEdit>(form, "datum")->text(), QDate::currentDate().toString(QStringLiteral("d. M. yyyy")));
+        QCOMPARE(Find<QLineEdit>(form, "datum")->text().split(QStringLiteral(". ")).size(), 3);
+    }
+
+    void the_block_is_remembered_between_openings_and_windows()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        ProtocolWindow *form = openForm(window);
+        fillBlock(form, CzechBlock());
+        QCOMPARE(form->projectBlock(), CzechBlock());
+        form->close();
+        QTRY_VERIFY(!openFormIfAny(window));
+        QCOMPARE(openForm(window)->projectBlock(), CzechBlock());
+
+        // The other shape's form, and a calculation window opened anew.
+        window->close();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        CalculationWindow *lbend = m_fixture.windows->openCalculation(Shape::LBend);
+        QCOMPARE(openForm(lbend)->projectBlock(), CzechBlock());
+    }
+
+    void one_form_per_window_closed_with_it()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        ProtocolWindow *form = openForm(window);
+        window->openProtocol();
+        QCOMPARE(window->findChildren<ProtocolWindow *>().size(), 1);
+        QCOMPARE(openFormIfAny(window), form);
+        QPointer<ProtocolWindow> watched(form);
+        window->close();
+        QTRY_VERIFY(!watched);
+    }
+
+    void the_pdf_sheet_holds_the_calculation_the_block_and_the_hash_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("l2");
+        QTest::newRow("U-loop, default set") << int(Shape::ULoop) << QString();
+        QTest::newRow("U-loop that fails, L2 = 100 mm") << int(Shape::ULoop) << QStringLiteral("100");
+        QTest::newRow("L-bend, default set") << int(Shape::LBend) << QString();
+        QTest::newRow("L-bend, short leg 1.5 m") << int(Shape::LBend) << QStringLiteral("1.5");
+    }
+    void the_pdf_sheet_holds_the_calculation_the_block_and_the_hash()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, l2);
+        requirePoppler();
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
+        if (!l2.isEmpty())
+            Find<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(design::FindInput(Shape(shape), "L2")->index))
+                ->setText(l2);
+        ProtocolWindow *form = openForm(window);
+        fillBlock(form, CzechBlock());
+        const QString pdf = m_temp->filePath(QStringLiteral("protokol.pdf"));
+        m_fixture.dialogs.answerSaveFile(pdf);
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        QVERIFY(QFile::exists(pdf));
+
+        const int pages = checkA4Pages(pdf);
+        QVERIFY(pages >= 2);
+        const std::optional<QString> raw = Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                         QStringLiteral("-")});
+        QVERIFY(raw);
+        const QString text = Flat(*raw);
+        auto contains = [&text](const QString &what) {
+            if (!text.contains(Flat(what)))
+                QTest::qFail(qPrintable(QStringLiteral("not on the sheet: ") + what), __FILE__, __LINE__);
+        };
+        auto has = [&contains](std::string_view what) { contains(Flat(what)); };
+
+        const InputTexts texts = Boxes(window);
+        const CheckRecord record = ComputeCheck(texts);
+        const ResultTexts results = FormatResult(std::get<CheckResult>(record.evaluation));
+        for (const std::string *result : {&results.allowable, &results.stress, &results.reserve, &results.verdict})
+            has(*result);
+        for (const ResultCaption &caption : ResultCaptions(Shape(shape)))
+            has(caption.caption);
+        for (const InputField &field : Fields(Shape(shape))) {
+            has(TrimmedCaption(field));
+            has(texts[field.index]);
+        }
+        for (const auto *values : {&record.inputsUsed, &record.quantities, &record.loads})
+            for (const TraceValue &value : *values)
+                has(views::SevenDigits(value.value));
+        const views::ProjectBlock block = CzechBlock();
+        for (const views::ProjectField &field : views::ProjectFields()) {
+            has(field.caption);
+            has(block.*field.member);
+        }
+        has("Vypracoval");
+        has("Kontroloval");
+        has("podpis");
+        for (const std::string_view sentence : views::MethodSentences())
+            has(sentence);
+        has(views::ProgramNameAndVersion());
+        has("Kontrola podle teorie nosníků");
+        has(BeamSentence(std::get<CheckResult>(record.evaluation), *record.beam));
+        for (const views::BeamRow &row : views::BeamRows(std::get<BeamResult>(*record.beam)))
+            has(views::SevenDigits(row.value));
+        contains(QStringLiteral("Strana 1 z %1").arg(pages));
+        contains(QStringLiteral("Strana %1 z %1").arg(pages));
+
+        // The hash is that of the bytes a save of the boxes writes, and "Uložit"
+        // writes a file with that very hash.
+        const auto bytes = files::EncodeInputData(texts);
+        const std::string hash = views::Sha256Hex(std::get<std::string>(bytes));
+        has(hash);
+        const QString set = m_temp->filePath(QStringLiteral("set.dat"));
+        m_fixture.dialogs.answerSaveFile(set);
+        Find<QAction>(window, QStringLiteral("ulozit"))->trigger();
+        QCOMPARE(views::Sha256Hex(ReadAll(set).toStdString()), hash);
+    }
+
+    void the_pdf_sheet_shows_a_fault_or_the_boxes_that_hold_no_number_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a box that holds no number")
+            << int(Shape::ULoop) << 9 << QStringLiteral("dvě stě")
+            << QString::fromStdString(
+                   NotNumbersMessage(std::get<UnreadableInputs>(Evaluate(withBox(Shape::ULoop, 9, "dvě stě")))));
+        QTest::newRow("a division by zero")
+            << int(Shape::LBend) << 10 << QStringLiteral("0")
+            << QStringLiteral("Výpočet nelze dokončit: dělení nulou.");
+    }
+    void the_pdf_sheet_shows_a_fault_or_the_boxes_that_hold_no_number()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        requirePoppler();
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
+        Find<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(box))->setText(text);
+        if (Shape(shape) == Shape::LBend)
+            Find<QLineEdit>(window, QStringLiteral("Text1(12)"))->setText(QStringLiteral("0"));
+        ProtocolWindow *form = openForm(window);
+        const QString pdf = m_temp->filePath(QStringLiteral("vadny.pdf"));
+        m_fixture.dialogs.answerSaveFile(pdf);
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        checkA4Pages(pdf);
+        const QString sheet = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                QStringLiteral("-")})
+                                       .value_or(QString()));
+        QVERIFY2(sheet.contains(Flat(expected)), qPrintable(sheet));
+        QVERIFY(!sheet.contains(QStringLiteral("Vyhovuje")));
+        QVERIFY(sheet.contains(QStringLiteral("Kontroloval")));
+    }
+
+    void a_set_that_cannot_be_saved_has_no_hash_and_the_sheet_says_why()
+    {
+        requirePoppler();
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        Find<QLineEdit>(window, QStringLiteral("Text1(4)"))->setText(QStringLiteral("10 ☃"));
+        ProtocolWindow *form = openForm(window);
+        const auto refused = files::EncodeInputData(Boxes(window));
+        QVERIFY(std::holds_alternative<files::FileError>(refused));
+        const QString why = QString::fromStdString(std::get<files::FileError>(refused).message);
+
+        const QString pdf = m_temp->filePath(QStringLiteral("bez-otisku.pdf"));
+        m_fixture.dialogs.answerSaveFile(pdf);
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        const QString sheet = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                QStringLiteral("-")})
+                                       .value_or(QString()));
+        QVERIFY2(sheet.contains(Flat(QStringLiteral("nelze určit: ") + why)), qPrintable(sheet));
+        QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("[0-9a-f]{64}"))));
+
+        const QString html = m_temp->filePath(QStringLiteral("bez-otisku.html"));
+        m_fixture.dialogs.answerSaveFile(html);
+        QVERIFY(Click(form, QStringLiteral("ulozitHtml")));
+        QVERIFY(QString::fromUtf8(ReadAll(html)).contains(QStringLiteral("nelze určit: ") + why.toHtmlEscaped()));
+    }
+
+    void the_html_sheet_is_the_page_the_checker_writes_for_the_set_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("chart");
+        QTest::newRow("U-loop") << int(Shape::ULoop) << false;
+        QTest::newRow("L-bend") << int(Shape::LBend) << false;
+        QTest::newRow("U-loop with its chart open") << int(Shape::ULoop) << true;
+    }
+    void the_html_sheet_is_the_page_the_checker_writes_for_the_set()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, chart);
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
+        Find<QLineEdit>(window, QStringLiteral("Text1(3)"))->setText(QStringLiteral("95"));
+        std::optional<chart::Layout> layout;
+        if (chart) {
+            auto *chartWindow = new OpenChartWindow(*window);
+            chartWindow->show();
+            layout = chartWindow->m_layout;
+        }
+        ProtocolWindow *form = openForm(window);
+        fillBlock(form, CzechBlock());
+        const QString path = m_temp->filePath(QStringLiteral("protokol.html"));
+        m_fixture.dialogs.answerSaveFile(path);
+        QVERIFY(Click(form, QStringLiteral("ulozitHtml")));
+        const QString saved = QString::fromUtf8(ReadAll(path));
+
+        views::ReportData data;
+        const InputTexts texts = Boxes(window);
+        data.sha256 = views::Sha256Hex(std::get<std::string>(files::EncodeInputData(texts)));
+        data.record = ComputeCheck(texts);
+        data.project = CzechBlock();
+        if (layout)
+            data.chartSvg = views::ChartSvg(*layout);
+        const QRegularExpressionMatch when =
+            QRegularExpression(QStringLiteral("<td>Datum a čas výpočtu:</td><td>([0-9: -]{19})</td>")).match(saved);
+        QVERIFY2(when.hasMatch(), qPrintable(saved.left(2000)));
+        data.when = when.captured(1).toStdString();
+        QCOMPARE(saved, QString::fromStdString(views::ReportHtml(data)));
+        QCOMPARE(saved.contains(QStringLiteral("<div class=\"chart\">")), chart);
+    }
+
+    void a_pdf_with_the_chart_open_shows_the_chart()
+    {
+        requirePoppler();
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        auto *chartWindow = new OpenChartWindow(*window);
+        chartWindow->show();
+        ProtocolWindow *form = openForm(window);
+        const QString pdf = m_temp->filePath(QStringLiteral("graf.pdf"));
+        m_fixture.dialogs.answerSaveFile(pdf);
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        const QString sheet = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                QStringLiteral("-")})
+                                       .value_or(QString()));
+        QVERIFY(sheet.contains(QStringLiteral("Průběh napětí")));
+        QVERIFY2(sheet.contains(Flat(chartWindow->m_layout.xTitle.text)), qPrintable(sheet));
+        for (const chart::LegendEntry &entry : chartWindow->m_layout.legend)
+            QVERIFY2(sheet.contains(Flat(entry.text.text)), entry.text.text.c_str());
+
+        // Closed, the chart leaves the next sheet.
+        chartWindow->close();
+        QTRY_VERIFY(!OpenChart(*window));
+        m_fixture.dialogs.answerSaveFile(pdf);
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        const QString without = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                  QStringLiteral("-")})
+                                         .value_or(QString()));
+        QVERIFY(!without.contains(QStringLiteral("Průběh napětí")));
+    }
+
+    void a_sheet_that_cannot_be_written_says_why()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        ProtocolWindow *form = openForm(window);
+        const QString path = m_temp->filePath(QStringLiteral("neni/protokol.pdf"));
+        m_fixture.dialogs.answerSaveFile(path);
+        m_fixture.dialogs.expectMessage();
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        const DialogCall &message = m_fixture.dialogs.calls().back();
+        QCOMPARE(message.kind, DialogKind::Message);
+        QCOMPARE(message.icon, MessageIcon::Warning);
+        QVERIFY2(message.text.startsWith(QStringLiteral("Protokol nelze zapsat do „%1“: ").arg(path)),
+                 qPrintable(message.text));
+        QVERIFY(!QFile::exists(path));
+        // A cancelled dialog writes nothing and says nothing.
+        m_fixture.dialogs.answerSaveFile(std::nullopt);
+        QVERIFY(Click(form, QStringLiteral("ulozitHtml")));
+        QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList());
+    }
+
+private:
+    static InputTexts withBox(Shape shape, int box, const std::string &text)
+    {
+        InputTexts texts = DefaultTexts(shape);
+        texts[box] = text;
+        return texts;
+    }
+
+    static ProtocolWindow *openFormIfAny(CalculationWindow *window)
+    {
+        for (ProtocolWindow *form : window->findChildren<ProtocolWindow *>())
+            if (form->isVisible())
+                return form;
+        return nullptr;
+    }
+
+    static ProtocolWindow *openForm(CalculationWindow *window)
+    {
+        window->openProtocol();
+        return openFormIfAny(window);
+    }
+
+    static void fillBlock(ProtocolWindow *form, const views::ProjectBlock &block)
+    {
+        for (const views::ProjectField &field : views::ProjectFields())
+            Find<QLineEdit>(form, QString::fromLatin1(field.option.substr(2).data(), qsizetype(field.option.size() - 2)))
+                ->setText(QString::fromStdString(block.*field.member));
+    }
+
+    static void requirePoppler()
+    {
+        if (!*DILATANY_PDFINFO || !*DILATANY_PDFTOTEXT)
+            QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed; scripts/install-deps.sh installs them");
+    }
+
+    /// Checks with pdfinfo that every page is A4 (595 × 842 pt); the page count.
+    static int checkA4Pages(const QString &pdf)
+    {
+        const std::optional<QString> info = Poppler(DILATANY_PDFINFO, {pdf});
+        const std::optional<QString> sizes =
+            Poppler(DILATANY_PDFINFO, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                       QStringLiteral("1000"), pdf});
+        if (!info || !sizes) {
+            QTest::qFail("pdfinfo cannot read the sheet", __FILE__, __LINE__);
+            return 0;
+        }
+        const QRegularExpressionMatch count =
+            QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption).match(*info);
+        const int pages = count.hasMatch() ? count.captured(1).toInt() : 0;
+        int a4 = 0;
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("^Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts \\(A4\\)"),
+                               QRegularExpression::MultilineOption)
+                .globalMatch(*sizes);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch page = it.next();
+            if (qRound(page.captured(1).toDouble()) == 595 && qRound(page.captured(2).toDouble()) == 842)
+                ++a4;
+        }
+        if (pages < 1 || a4 != pages)
+            QTest::qFail(qPrintable(QStringLiteral("not %1 A4 pages: ").arg(pages) + *sizes), __FILE__, __LINE__);
+        return pages;
+    }
+
+    WindowsFixture m_fixture;
+    std::unique_ptr<QTemporaryDir> m_temp;
+};
+
+DILATANY_UI_TEST_MAIN(TestProtocol)
+
+#include "tst_protocol.moc"

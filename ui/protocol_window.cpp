@@ -1,0 +1,274 @@
+#include "ui/protocol_window.h"
+
+#include "core/check_record.h"
+#include "files/input_file.h"
+#include "files/output_file.h"
+#include "ui/calculation_window.h"
+#include "ui/controls.h"
+#include "ui/drawing.h"
+#include "ui/protocol_chart.h"
+#include "ui/protocol_pdf.h"
+#include "ui/user_dialogs.h"
+#include "ui/window_registry.h"
+#include "views/report.h"
+#include "views/sha256.h"
+#include "views/svg_chart.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <type_traits>
+#include <vector>
+
+namespace dilatany::ui {
+namespace {
+
+const QString kTitle = QStringLiteral("Protokol");
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The name as the user chose it: UTF-16 where paths are wide (Windows), the
+// file system's 8-bit encoding elsewhere.
+std::filesystem::path ToPath(const QString &fileName)
+{
+    if constexpr (std::is_same_v<std::filesystem::path::value_type, wchar_t>)
+        return std::filesystem::path(fileName.toStdWString());
+    else
+        return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+}
+
+/// The project block while the program runs: what the last form held, for
+/// the next one of either shape.
+views::ProjectBlock &Remembered()
+{
+    static views::ProjectBlock block;
+    return block;
+}
+
+/// Today's date as Czech writes it: "7. 3. 2026".
+QString Today()
+{
+    return QDate::currentDate().toString(QStringLiteral("d. M. yyyy"));
+}
+
+std::optional<QString> Save(const QString &fileName, std::string_view bytes)
+{
+    if (const std::optional<std::string> reason = files::SaveOutputFile(ToPath(fileName), bytes))
+        return QStringLiteral("Protokol nelze zapsat do „%1“: %2").arg(fileName, QString::fromStdString(*reason));
+    return std::nullopt;
+}
+
+} // namespace
+
+/// Marks the span of one modal dialog of the form. The dialog is a child of
+/// the form, and the form a child of its calculation window, so neither may
+/// be deleted while it runs: a close of either that comes meanwhile (a screen
+/// reader can still press "Konec") is put off until the dialog has returned.
+class ProtocolWindow::DialogSpan {
+public:
+    explicit DialogSpan(ProtocolWindow &form)
+        : m_form(form)
+    {
+        ++m_form.m_dialogsRunning;
+    }
+    ~DialogSpan()
+    {
+        if (--m_form.m_dialogsRunning > 0)
+            return;
+        if (m_form.m_windowClosePutOff) {
+            m_form.m_windowClosePutOff = false;
+            QMetaObject::invokeMethod(&m_form.m_window, [window = &m_form.m_window] { window->close(); },
+                                      Qt::QueuedConnection);
+        } else if (m_form.m_closePutOff) {
+            m_form.m_closePutOff = false;
+            QMetaObject::invokeMethod(&m_form, [form = &m_form] { form->close(); }, Qt::QueuedConnection);
+        }
+    }
+    DialogSpan(const DialogSpan &) = delete;
+    DialogSpan &operator=(const DialogSpan &) = delete;
+
+private:
+    ProtocolWindow &m_form;
+};
+
+ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
+    : QWidget(&window, Qt::Window)
+    , m_window(window)
+    , m_dialogs(dialogs)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("protokol"));
+    setWindowTitle(kTitle + (window.shape() == Shape::ULoop ? QStringLiteral(" – U-dilatan")
+                                                              : QStringLiteral(" – L-dilatan")));
+    setFont(WindowFont());
+
+    views::ProjectBlock block = Remembered();
+    if (block.datum.empty())
+        block.datum = Today().toStdString();
+
+    auto *form = new QFormLayout;
+    const auto fields = views::ProjectFields();
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const views::ProjectField &field = fields[f];
+        auto *edit = new QLineEdit(QString::fromStdString(block.*field.member), this);
+        edit->setObjectName(QString::fromLatin1(field.option.substr(2).data(),
+                                                static_cast<qsizetype>(field.option.size() - 2)));
+        edit->setAccessibleName(FromUtf8(field.caption));
+        edit->setMinimumWidth(320);
+        auto *label = new QLabel(FromUtf8(field.formCaption), this);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+        connect(edit, &QLineEdit::textChanged, this, &ProtocolWindow::onFieldEdited);
+        m_fields[f] = edit;
+    }
+
+    auto *pdf = new QPushButton(QStringLiteral("Uložit PD&F…"), this);
+    pdf->setObjectName(QStringLiteral("ulozitPdf"));
+    pdf->setAccessibleName(QStringLiteral("Uložit PDF…"));
+    connect(pdf, &QPushButton::clicked, this, [this] { save(true); });
+    auto *html = new QPushButton(QStringLiteral("Uložit &HTML…"), this);
+    html->setObjectName(QStringLiteral("ulozitHtml"));
+    html->setAccessibleName(QStringLiteral("Uložit HTML…"));
+    connect(html, &QPushButton::clicked, this, [this] { save(false); });
+    auto *close = new QPushButton(QStringLiteral("Zavří&t"), this);
+    close->setObjectName(QStringLiteral("zavrit"));
+    close->setAccessibleName(QStringLiteral("Zavřít"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton *button : {pdf, html, close})
+        button->setAutoDefault(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pdf);
+    buttons->addWidget(html);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    std::vector<QWidget *> order(m_fields.begin(), m_fields.end());
+    order.insert(order.end(), {pdf, html, close});
+    for (std::size_t n = 1; n < order.size(); ++n)
+        setTabOrder(order[n - 1], order[n]);
+    m_fields.front()->setFocus();
+    onFieldEdited();
+
+    m_window.installEventFilter(this);
+}
+
+views::ProjectBlock ProtocolWindow::projectBlock() const
+{
+    views::ProjectBlock block;
+    const auto fields = views::ProjectFields();
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        block.*fields[f].member = m_fields[f]->text().toStdString();
+    return block;
+}
+
+void ProtocolWindow::onFieldEdited()
+{
+    Remembered() = projectBlock();
+}
+
+views::ReportData ProtocolWindow::sheetData() const
+{
+    const InputTexts texts = m_window.inputTexts();
+    views::ReportData sheet;
+    const auto bytes = files::EncodeInputData(texts);
+    if (const auto *file = std::get_if<std::string>(&bytes))
+        sheet.sha256 = views::Sha256Hex(*file);
+    else
+        sheet.noHash = std::get<files::FileError>(bytes).message;
+    sheet.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    sheet.record = ComputeCheck(texts);
+    if (const std::optional<chart::Layout> chart = OpenChart(m_window))
+        sheet.chartSvg = views::ChartSvg(*chart);
+    sheet.project = projectBlock();
+    return sheet;
+}
+
+std::optional<QString> ProtocolWindow::writeHtml(const QString &fileName) const
+{
+    return Save(fileName, views::ReportHtml(sheetData()));
+}
+
+std::optional<QString> ProtocolWindow::writePdf(const QString &fileName) const
+{
+    SheetPictures pictures;
+    if (auto *drawing = m_window.findChild<Drawing *>(QStringLiteral("Picture1"))) {
+        pictures.drawing = [drawing](QPainter &painter, const QRect &bounds) { drawing->paintInto(painter, bounds); };
+        pictures.drawingSize = drawing->size();
+    }
+    pictures.chart = OpenChart(m_window);
+    const QByteArray pdf = SheetPdf(views::BuildSheet(sheetData()), pictures);
+    return Save(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+void ProtocolWindow::save(bool pdf)
+{
+    const QString title = QStringLiteral("Uložit protokol");
+    const FileDialogRequest request{
+        title, QDir::currentPath(),
+        {pdf ? FileFilter{QStringLiteral("PDF (*.pdf)"), QStringLiteral("*.pdf")}
+             : FileFilter{QStringLiteral("HTML (*.html)"), QStringLiteral("*.html")},
+         {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}}};
+    std::optional<QString> fileName;
+    {
+        const DialogSpan span(*this);
+        fileName = m_dialogs.saveFileName(this, request);
+    }
+    if (!fileName)
+        return;
+    if (const std::optional<QString> error = pdf ? writePdf(*fileName) : writeHtml(*fileName)) {
+        const DialogSpan span(*this);
+        m_dialogs.showMessage(this, MessageIcon::Warning, kTitle, *error);
+    }
+}
+
+bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::Close && m_dialogsRunning > 0) {
+        m_windowClosePutOff = true;
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProtocolWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_dialogsRunning > 0) {
+        m_closePutOff = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void CalculationWindow::openProtocol()
+{
+    ProtocolWindow *form = nullptr;
+    for (ProtocolWindow *child : findChildren<ProtocolWindow *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            form = child;
+    if (!form)
+        form = new ProtocolWindow(*this, m_windows.dialogs());
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+} // namespace dilatany::ui

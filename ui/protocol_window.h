@@ -1,0 +1,61 @@
+// The calculation sheet of a calculation window: a small form for the project
+// block, and the sheet of the window's box texts saved as PDF or as HTML.
+#pragma once
+
+#include "views/sheet.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QLineEdit;
+
+namespace dilatany::ui {
+
+class CalculationWindow;
+class UserDialogs;
+
+/// The form "Protokol": the eight fields of the project block and the two
+/// saves. A window of its own, at most one per calculation window, closed
+/// with it. The block is remembered while the program runs, for every sheet
+/// of either shape; nothing of it is stored on disk.
+class ProtocolWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs);
+
+    /// The project block as the form holds it.
+    views::ProjectBlock projectBlock() const;
+
+    /// What the sheet is made of now: the calculation of the window's box
+    /// texts, the SHA-256 of the file a save of them writes, the chart where
+    /// one is open, the project block.
+    views::ReportData sheetData() const;
+
+    /// Writes the sheet to `fileName` by the rules of a save; the Czech reason
+    /// of a failure, or nothing.
+    std::optional<QString> writePdf(const QString &fileName) const;
+    std::optional<QString> writeHtml(const QString &fileName) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class DialogSpan;
+
+    void onFieldEdited();
+    void save(bool pdf);
+
+    CalculationWindow &m_window;
+    UserDialogs &m_dialogs;
+    std::array<QLineEdit *, 8> m_fields{};
+    int m_dialogsRunning = 0;
+    bool m_windowClosePutOff = false;  // the calculation window's close, put off
+    bool m_closePutOff = false;        // this form's own close, put off
+};
+
+} // namespace dilatany::ui
