@@ -235,6 +235,8 @@ ChartWindow::ChartWindow(CalculationWindow &window)
     m_stale->setWordWrap(true);
     m_stale->hide();
 
+    // The choice as narrow as in the range window, its commands beside it.
+    chooser->setMaximumWidth(440);
     auto *top = new QHBoxLayout;
     top->addWidget(chooser, 1);
     auto *buttons = new QVBoxLayout;
@@ -243,6 +245,7 @@ ChartWindow::ChartWindow(CalculationWindow &window)
     buttons->addWidget(m_savePng);
     buttons->addStretch(1);
     top->addLayout(buttons);
+    top->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
