@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <charconv>
+#include <string>
 
 namespace dilatany::ui {
 namespace {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 
 class QComboBox;
 class QGridLayout;
