@@ -5,8 +5,12 @@
 #include "core/evaluate.h"
 #include "core/messages.h"
 #include "files/input_file.h"
+#include "ui/chart_window.h"
 #include "ui/controls.h"
+#include "ui/design_choice.h"
+#include "ui/details_window.h"
 #include "ui/drawing.h"
+#include "ui/range_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
 
@@ -250,6 +254,96 @@ void CalculationWindow::buildMenu()
     QAction *load = menu->addAction(QString::fromUtf8(m_layout.loadCaption));
     load->setObjectName(QStringLiteral("nacist"));
     connect(load, &QAction::triggered, this, &CalculationWindow::onLoadTriggered);
+
+    buildDesignMenu();
+}
+
+void CalculationWindow::buildDesignMenu()
+{
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Návrh"));
+    menu->setObjectName(QStringLiteral("navrh"));
+    struct Item {
+        const char *name;
+        QString text;
+        void (CalculationWindow::*open)();
+    };
+    const Item items[] = {
+        {"podrobnosti", QStringLiteral("&Podrobnosti výpočtu…"), &CalculationWindow::openDetails},
+        {"rozsah", QStringLiteral("&Rozsah vyhovujících hodnot…"), &CalculationWindow::openRange},
+        {"prubeh", QStringLiteral("Průběh &napětí…"), &CalculationWindow::openChart},
+        {"protokol", QStringLiteral("P&rotokol…"), &CalculationWindow::openProtocol},
+    };
+    for (const Item &item : items) {
+        QAction *action = menu->addAction(item.text);
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, item.open);
+    }
+}
+
+namespace {
+
+/// Shows a window of the menu "Návrh", made by `make` where it is not open.
+template <typename Window, typename Make>
+Window *OpenOwned(QPointer<Window> &slot, Make make)
+{
+    if (!slot || slot->isHidden()) {
+        if (slot)
+            slot->deleteLater();
+        slot = make();
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot.data();
+}
+
+} // namespace
+
+void CalculationWindow::openDetails()
+{
+    OpenOwned(m_details, [this] { return new DetailsWindow(*this); });
+}
+
+void CalculationWindow::openRange()
+{
+    OpenOwned(m_range, [this] { return new RangeWindow(*this); });
+}
+
+void CalculationWindow::openChart()
+{
+    OpenOwned(m_chart, [this] { return new ChartWindow(*this); });
+}
+
+DesignChoice &CalculationWindow::designChoice()
+{
+    if (!m_designChoice)
+        m_designChoice = new DesignChoice(*this);
+    return *m_designChoice;
+}
+
+std::vector<const InputField *> CalculationWindow::inputsInTabOrder() const
+{
+    std::vector<const InputField *> fields;
+    for (const auto &[tabIndex, widget] : m_tabOrder)
+        for (const auto &[index, box] : m_boxes)
+            if (box == widget)
+                fields.push_back(FindField(m_layout.shape, index));
+    return fields;
+}
+
+std::optional<QString> CalculationWindow::askSaveFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    return ModalDialog(*this).dialogs().saveFileName(parent, request);
+}
+
+void CalculationWindow::showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text)
+{
+    ModalDialog(*this).dialogs().showMessage(parent, icon, title, text);
+}
+
+void CalculationWindow::setInputText(int index, const QString &text)
+{
+    m_boxes.at(index)->setText(text);
 }
 
 void CalculationWindow::setUpFocusOrder()
@@ -327,6 +421,7 @@ void CalculationWindow::onCalculateClicked()
             this, MessageIcon::Warning, QStringLiteral("Chybný údaj"),
             QString::fromStdString(NotNumbersMessage(std::get<UnreadableInputs>(outcome))));
     }
+    Q_EMIT calculated();
 }
 
 void CalculationWindow::onMaterialClicked()
@@ -352,12 +447,20 @@ void CalculationWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+    // The windows of the menu "Návrh" belong to this one and go with it.
+    if (event->isAccepted()) {
+        for (QWidget *owned : {static_cast<QWidget *>(m_details.data()), static_cast<QWidget *>(m_range.data()),
+                               static_cast<QWidget *>(m_chart.data())})
+            if (owned)
+                owned->close();
+    }
 }
 
 void CalculationWindow::onInputChanged()
 {
     setResultText(m_layout.blankedOnInput, QString());
     setBeamStatus(QString(), false);
+    Q_EMIT inputsChanged();
 }
 
 void CalculationWindow::onSaveTriggered()

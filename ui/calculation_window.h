@@ -9,12 +9,15 @@
 #include "core/material_preset.h"
 #include "ui/result_label.h"
 #include "ui/twips.h"
+#include "ui/user_dialogs.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
 #include <span>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -22,6 +25,10 @@ class QLineEdit;
 
 namespace dilatany::ui {
 
+class ChartWindow;
+class DesignChoice;
+class DetailsWindow;
+class RangeWindow;
 class WindowRegistry;
 
 /// Where one input box and its two labels stand inside their group box. The
@@ -126,12 +133,39 @@ public:
     /// Whether the status line warns: the beam check fails where the method passes.
     bool beamStatusWarns() const;
 
+    WindowRegistry &windows() const { return m_windows; }
+
+    /// The fields of the input boxes in the window's Tab order.
+    std::vector<const InputField *> inputsInTabOrder() const;
+    /// Writes a text into the box Text1(index) as typing it would: the edit
+    /// blanks what any edit blanks, and no check runs.
+    void setInputText(int index, const QString &text);
+
+    /// The input and grid that the range and the chart windows share; made
+    /// when first asked for.
+    DesignChoice &designChoice();
+
+    /// A save dialog and a message for a window this one owns, each run as
+    /// one of this window's modal dialogs: it stays open until they return.
+    std::optional<QString> askSaveFileName(QWidget *parent, const FileDialogRequest &request);
+    void showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text);
+
+    /// The commands of the menu "Návrh": each shows its window, made when
+    /// first opened; a window already open is raised instead.
+    void openDetails();
+    void openRange();
+    void openChart();
+    /// The calculation sheet (ui/protocol_window.cpp).
     void openProtocol();
 
 Q_SIGNALS:
     /// A result label (0 allowable stress, 1 stress, 2 reserve, 3 verdict) was
     /// given a text, blanking included; emitted for each label in turn.
     void resultWritten(int label, const QString &text);
+    /// A "Výpočet" has ended, whatever it gave.
+    void calculated();
+    /// The text of an input box changed.
+    void inputsChanged();
 
 protected:
     /// A close asked for while one of this window's modal dialogs is up is
@@ -144,6 +178,7 @@ private:
     QGroupBox *buildInputGroup(QWidget *client, const InputGroupPlace &group);
     void buildResults(QWidget *client);
     void buildMenu();
+    void buildDesignMenu();
     void setUpFocusOrder();
     void setResultText(int label, const QString &text);
     void setBeamStatus(const QString &text, bool warns);
@@ -164,6 +199,10 @@ private:
     std::array<QFont, 4> m_resultFonts;
     std::array<ResultRoom, 4> m_resultRooms{};
     std::multimap<int, QWidget *> m_tabOrder;
+    DesignChoice *m_designChoice = nullptr;
+    QPointer<DetailsWindow> m_details;
+    QPointer<RangeWindow> m_range;
+    QPointer<ChartWindow> m_chart;
     int m_modalDialogs = 0;       // this window's modal dialogs now running
     bool m_closePutOff = false;   // a close arrived while one of them ran
 };

@@ -28,8 +28,4 @@ public:
 /// nothing where no chart is open.
 std::optional<chart::Layout> OpenChart(const QWidget &window);
 
-/// Paints the layout's picture (900 × 550 user units) scaled into `target`,
-/// proportions kept.
-void PaintChart(QPainter &painter, const chart::Layout &layout, const QRectF &target);
-
 } // namespace dilatany::ui

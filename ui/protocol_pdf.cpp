@@ -1,5 +1,6 @@
 #include "ui/protocol_pdf.h"
 
+#include "ui/chart_window.h"
 #include "ui/protocol_chart.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -2,8 +2,12 @@
 // calculation with their default inputs, and the form "Protokol" with the
 // first page of its PDF sheet (through poppler's pdftoppm):
 // `dilatany-screenshots OUTPUT_FOLDER`.
+// calculation with their default inputs, and the windows of the menu "Návrh"
+// of the U-loop window: `dilatany-screenshots OUTPUT_FOLDER`.
 // Run it under a display (xvfb-run) so that the pictures show the real fonts.
+#include "core/design.h"
 #include "ui/calculation_window.h"
+#include "ui/design_choice.h"
 #include "ui/form1.h"
 #include "ui/material_dialog.h"
 #include "ui/protocol_window.h"
@@ -137,6 +141,17 @@ int main(int argc, char *argv[])
         ok &= SaveProtocol(uLoop, folder);
         ok &= Save(windows.openMaterialDialog(Shape::ULoop), folder,
                    QStringLiteral("form3-uloop-material.png"));
+
+        // The menu "Návrh": the details, and the range and the chart of L2.
+        uLoop->openDetails();
+        ok &= Save(uLoop->findChild<QWidget *>(QStringLiteral("podrobnosti")), folder,
+                   QStringLiteral("navrh-podrobnosti.png"));
+        uLoop->openRange();
+        uLoop->designChoice().choose(design::FindInput(Shape::ULoop, "L2"));
+        uLoop->designChoice().compute();
+        ok &= Save(uLoop->findChild<QWidget *>(QStringLiteral("rozsah")), folder, QStringLiteral("navrh-rozsah.png"));
+        uLoop->openChart();
+        ok &= Save(uLoop->findChild<QWidget *>(QStringLiteral("prubeh")), folder, QStringLiteral("navrh-prubeh.png"));
 
         CalculationWindow *lBend = windows.openCalculation(Shape::LBend);
         ok &= Calculate(lBend) && Save(lBend, folder, QStringLiteral("form4-lbend.png"));

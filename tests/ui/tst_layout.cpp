@@ -277,8 +277,10 @@ private Q_SLOTS:
         auto *shown = qobject_cast<QMainWindow *>(Open(*m_fixture.windows, Window(window)));
         QVERIFY(shown);
         const QList<QAction *> bar = shown->menuBar()->actions();
-        QCOMPARE(bar.size(), 1);
+        // "&Data" first, then "&Návrh" (tst_design_menu).
+        QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0]->text(), QString("&Data"));
+        QCOMPARE(bar[1]->text(), QString("&Návrh"));
         QCOMPARE(bar[0]->menu()->objectName(), menu);
         const QList<QAction *> actions = bar[0]->menu()->actions();
         QCOMPARE(actions.size(), 2);

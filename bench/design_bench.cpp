@@ -1,0 +1,44 @@
+// How long the range and chart windows take to answer: one sweep of real
+// checks over a grid, gathering the passing runs and the chart, and the
+// chart's layout, for the default grid of a box and for the largest grid.
+#include "core/chart_layout.h"
+#include "core/design.h"
+#include "core/grid_answer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace dilatany;
+
+design::Grid GridOf(const InputTexts &texts, const InputField &field, std::size_t values)
+{
+    if (values == 0)
+        return *design::DefaultGrid(field, texts[field.index]);
+    return std::get<design::Grid>(design::MakeGrid("0", std::to_string(values - 1) + "0", "10"));
+}
+
+// range(0): 0 for the box's default grid, else that many values; range(1): the shape.
+void BM_RangeAndChart(benchmark::State &state)
+{
+    const Shape shape = state.range(1) == 0 ? Shape::ULoop : Shape::LBend;
+    const InputTexts texts = DefaultTexts(shape);
+    const InputField &field = *design::FindInput(shape, "L2");
+    const design::Grid grid = GridOf(texts, field, static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const design::GridAnswer answer = design::AnswerGrid(texts, field, grid, 20.0);
+        benchmark::DoNotOptimize(chart::LayoutChart(*answer.chart));
+        benchmark::DoNotOptimize(answer.runs.data());
+    }
+    state.counters["values"] = static_cast<double>(grid.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.size()));
+}
+BENCHMARK(BM_RangeAndChart)
+    ->ArgNames({"values", "lbend"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
