@@ -43,6 +43,8 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = .\r\n' >"$stage/q
 # Licence texts of what is shipped.
 lic=$stage/licence
 crlf() { sed 's/\r\?$/\r/' "$1" >"$2"; }
+# Dilatany itself: GNU GPL version 3 or later.
+crlf "$here/COPYING" "$lic/Dilatany-GPL-3.0-or-later.txt"
 crlf "$qt_src/LICENSES/LGPL-3.0-only.txt" "$lic/Qt-LGPL-3.0.txt"
 crlf "$qt_src/LICENSES/GPL-3.0-only.txt" "$lic/GPL-3.0.txt"
 if [ -f "$stage/libquadmath-0.dll" ]; then
