@@ -38,7 +38,7 @@ cp "$here/examples/"*.dat "$stage/priklady/"
 # Qt looks for its plugins and translations in the program's folder only.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = .\r\n' >"$stage/qt.conf"
 # The read-me in UTF-8 with Windows line ends.
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$here/packaging/windows/CTI-MNE.txt" | sed "s/@VERSION@/$version/"; } >"$stage/CTI-MNE.txt"
+{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$here/packaging/windows/CTI-MNE.txt" | sed "s/@VERSION@/$version/g"; } >"$stage/CTI-MNE.txt"
 
 # Licence texts of what is shipped.
 lic=$stage/licence
