@@ -6,7 +6,8 @@
 #   build machine's Qt SVG does the rendering (tools/render-drawing).
 # dilatany_windows_resources(TARGET DESCRIPTION text FILE_NAME name.exe): links
 #   the icon and the version information into a Windows program.
-include_guard(GLOBAL)
+# Per folder: the variables below are needed in each folder that includes it.
+include_guard(DIRECTORY)
 
 # The host renderer of the drawings serves the icon too.
 include(${PROJECT_SOURCE_DIR}/ui/drawing_images.cmake)
