@@ -1,3 +1,4 @@
+#include "app/program_icon.h"
 #include "ui/translation.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dilatany"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dilatany"));
+    dilatany::app::InstallProgramIcon(app);
     dilatany::ui::InstallQtCzechTexts(app);
 
     dilatany::ui::QtUserDialogs dialogs;

@@ -55,6 +55,7 @@ struct Options {
     bool json = false;
     bool help = false;
     bool strict = false;                   // a failing beam check fails the file
+    bool version = false;
     std::string gridArgument;                  // --solve or --sweep: NAME=FROM:TO:STEP or NAME
     const InputField *field = nullptr;     // NAME
     std::optional<design::Grid> grid;      // nothing: the default grid of each file
@@ -238,6 +239,8 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
         };
         if (!optionsEnded && arg == "--help") {
             options.help = true;
+        } else if (!optionsEnded && arg == "--version") {
+            options.version = true;
         } else if (!optionsEnded && arg == "--json") {
             options.json = true;
         } else if (!optionsEnded && arg == "--strict") {
@@ -288,7 +291,7 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
             options.files.push_back(arg);
         }
     }
-    if (options.help)
+    if (options.help || options.version)
         return options;
     if (!shapeSeen) {
         err << "dilatany-check: chybí tvar dilatanu (u nebo l)\n";
@@ -666,6 +669,7 @@ std::string UsageText()
            "  dilatany-check u|l --sweep NÁZEV[=OD:DO:KROK] [--json] [--plot GRAF.svg] SOUBOR\n"
            "  dilatany-check u|l --report PROTOKOL.html [ÚDAJE STAVBY] [--sweep NÁZEV[=OD:DO:KROK]] SOUBOR\n"
            "  dilatany-check --help\n"
+           "  dilatany-check --version\n"
            "\n"
            "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
            "a spočítá jako tlačítko „Výpočet“ v okně. SOUBOR „-“ je standardní vstup.\n"
@@ -739,6 +743,12 @@ std::string UsageText()
            "není číslo, 3 výsledky nelze zapsat na standardní výstup.\n";
 }
 
+std::string VersionText()
+{
+    return std::string("dilatany-check (Dilatany) ") + DILATANY_VERSION + "\n"
+           "Licence GNU GPL verze 3 nebo pozdější (GPL-3.0-or-later), bez jakékoli záruky.\n";
+}
+
 int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream &out, std::ostream &err)
 {
     const std::optional<Options> options = ParseArgs(args, err);
@@ -748,6 +758,10 @@ int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream
     }
     if (options->help) {
         out << UsageText();
+        return kAllPassed;
+    }
+    if (options->version) {
+        out << VersionText();
         return kAllPassed;
     }
     if (options->mode == Mode::Sweep) {

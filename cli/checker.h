@@ -23,4 +23,7 @@ int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream
 /// The usage text printed by --help and after a usage error.
 std::string UsageText();
 
+/// What --version prints: the program, the project's version, the licence.
+std::string VersionText();
+
 } // namespace dilatany::cli

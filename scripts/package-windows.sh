@@ -38,11 +38,13 @@ cp "$here/examples/"*.dat "$stage/priklady/"
 # Qt looks for its plugins and translations in the program's folder only.
 printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = .\r\n' >"$stage/qt.conf"
 # The read-me in UTF-8 with Windows line ends.
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$here/packaging/windows/CTI-MNE.txt" | sed "s/@VERSION@/$version/"; } >"$stage/CTI-MNE.txt"
+{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$here/packaging/windows/CTI-MNE.txt" | sed "s/@VERSION@/$version/g"; } >"$stage/CTI-MNE.txt"
 
 # Licence texts of what is shipped.
 lic=$stage/licence
 crlf() { sed 's/\r\?$/\r/' "$1" >"$2"; }
+# Dilatany itself: GNU GPL version 3 or later.
+crlf "$here/COPYING" "$lic/Dilatany-GPL-3.0-or-later.txt"
 crlf "$qt_src/LICENSES/LGPL-3.0-only.txt" "$lic/Qt-LGPL-3.0.txt"
 crlf "$qt_src/LICENSES/GPL-3.0-only.txt" "$lic/GPL-3.0.txt"
 if [ -f "$stage/libquadmath-0.dll" ]; then

@@ -71,6 +71,11 @@ LIST
   done
   [ "$(dpkg-deb -f "$deb" Package)" = dilatany ] || fail "wrong package name"
   [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "wrong architecture"
+  # The version of project() in CMakeLists.txt, in the file name too.
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
+  [ "$(basename "$deb")" = "dilatany_${version}_amd64.deb" ] || fail "file name $deb"
 
   # The metainfo as installed, and Debian's own checks: no error, warnings shown.
   dpkg-deb -x "$deb" "$work/root"
@@ -86,6 +91,9 @@ LIST
   out=$(dilatany-check u "$examples/u-default.dat" "$examples/u-steel.dat")
   [ "$out" = "$examples/u-default.dat	20.00	5.33	73	Vyhovuje
 $examples/u-steel.dat	174.07	97.25	44	Vyhovuje" ] || fail "unexpected results of the installed dilatany-check: $out"
+  echo "$out"
+  out=$(dilatany-check --version | head -n1)
+  [ "$out" = "dilatany-check (Dilatany) $version" ] || fail "the installed dilatany-check --version gives: $out"
   echo "$out"
   QT_QPA_PLATFORM=offscreen dilatany & local pid=$!
   sleep 3

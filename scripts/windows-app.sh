@@ -3,9 +3,11 @@
 # MinGW-w64 against Qt built for Windows (scripts/build-qt-windows.sh), and run
 # under Wine.
 #   scripts/windows-app.sh build         cross-build the program, the window tests and helpers
-#   scripts/windows-app.sh dist          dist/dilatany-VERSION-windows-x86_64.zip
+#   scripts/windows-app.sh dist          dist/dilatany-VERSION-windows-x86_64.zip and
+#                                        dist/dilatany-VERSION-x64.msi
 #   scripts/windows-app.sh test          window tests under Wine (offscreen), then the zip's
-#                                        program under Wine on a virtual X display
+#                                        program under Wine on a virtual X display, then the
+#                                        MSI: installed, used, upgraded and removed
 #   scripts/windows-app.sh screenshots   the five windows as Windows draws them,
 #                                        into docs/screenshots/windows/
 set -euo pipefail
@@ -15,7 +17,8 @@ build=${WINDOWS_APP_BUILD:-build-windows-app}
 jobs=${JOBS:-2}
 
 scripts/apt-install-missing.sh cmake make ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64 \
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-liberation2 xvfb xauth zip unzip
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-liberation2 xvfb xauth zip unzip \
+  msitools wixl
 scripts/build-qt-windows.sh
 qt=$(scripts/build-qt-windows.sh --prefix)
 
@@ -47,9 +50,28 @@ zip_path() {
   echo "dist/dilatany-$(version)-windows-x86_64.zip"
 }
 
+msi_path() {
+  echo "dist/dilatany-$(version)-x64.msi"
+}
+
+# The folder of the zip (scripts/package-windows.sh stages it there).
+stage() {
+  echo "$build/package/dilatany-$(version)-windows-x86_64"
+}
+
 dist() {
   build_all
   scripts/package-windows.sh "$build" "$qt" "$(version)" "$(zip_path)"
+  scripts/package-msi.sh "$(stage)" "$(version)" "$build/app/icon/dilatany.ico" "$(msi_path)"
+}
+
+# The same files as a later version, to test the upgrade: the build number + 1.
+next_msi() {
+  local major minor patch
+  IFS=. read -r major minor patch <<<"$(version)"
+  next_version=$major.$minor.$((patch + 1))
+  next_msi=$build/msi-upgrade/dilatany-$next_version-x64.msi
+  scripts/package-msi.sh "$(stage)" "$next_version" "$build/app/icon/dilatany.ico" "$next_msi" >/dev/null
 }
 
 case "${1:-}" in
@@ -62,11 +84,14 @@ case "${1:-}" in
   test)
     dist
     status=0
-    (cd "$build" && ctest --output-on-failure -R '^ui\.') || status=$?
+    (cd "$build" && ctest --output-on-failure -R '^(ui|release)\.') || status=$?
     WINEPREFIX="$PWD/$build/wineprefix" "$(sed -n 's/^WINESERVER_EXECUTABLE:FILEPATH=//p' "$build/CMakeCache.txt")" -k \
       2>/dev/null || true
     tests/windows/smoke_wine.sh "$(zip_path)" "$build/tests/windows/window-driver.exe" \
       "$build/tests/windows/dilatany-window-tree.dll" || status=$?
+    next_msi
+    tests/windows/msi_wine.sh "$(msi_path)" "$(version)" "$next_msi" "$next_version" "$(zip_path)" \
+      "$build/tests/windows/window-driver.exe" "$build/tests/windows/dilatany-window-tree.dll" || status=$?
     exit $status
     ;;
   screenshots)

@@ -12,13 +12,16 @@ triplet=x86_64-w64-mingw32
 
 # wine64-preloader reserves Wine's address ranges before anything else is
 # mapped; without it about one start in a thousand fails at random, silently.
-scripts/apt-install-missing.sh cmake make googletest g++-mingw-w64-x86-64-posix wine64 wine64-preloader
+# The host's Qt with Qt SVG renders the programs' icon (tools/render-drawing).
+scripts/apt-install-missing.sh cmake make googletest g++-mingw-w64-x86-64-posix wine64 wine64-preloader \
+  qt6-base-dev qt6-svg-dev
 
 # -O2 as in the Linux build: GCC 12 at -O3 warns wrongly (-Wrestrict) about
 # std::string in the number texts.
 cmake -S . -B "$build" --toolchain cmake/toolchains/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-  -DDILATANY_BUILD_UI=OFF -DDILATANY_BUILD_BENCH=OFF >/dev/null
+  -DDILATANY_BUILD_UI=OFF -DDILATANY_BUILD_BENCH=OFF \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 
 # Every DLL a program imports must come with Windows itself.
 check_imports() {

@@ -29,6 +29,8 @@ function(_dilatany_drawing_renderer out_var)
       CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DQt6_DIR=${DILATANY_HOST_QT6_DIR}
                  -DCMAKE_CXX_COMPILER=c++
       INSTALL_COMMAND ""
+      # Rebuilt when its source changes, as any target of the build.
+      BUILD_ALWAYS TRUE
       BUILD_BYPRODUCTS "${PROJECT_BINARY_DIR}/host/render-drawing/dilatany-render-drawing")
   else()
     find_package(Qt6 REQUIRED COMPONENTS Gui Svg)

@@ -196,6 +196,34 @@ TEST(CheckerUsage, help_prints_the_usage_and_checks_nothing)
     EXPECT_EQ(out.str(), UsageText());
 }
 
+// --version answers alone, whatever else is on the line, and checks no file;
+// that it gives the project's version is held by the version_agrees test.
+TEST(CheckerUsage, version_prints_the_version_and_checks_nothing)
+{
+    const std::vector<std::vector<std::string>> cases{
+        {"--version"},
+        {"u", "--version", "no-such-file.dat"},
+        {"--version", "--json", "l", "-"},
+    };
+    for (const auto &args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        std::istringstream in("not read");
+        std::ostringstream out, err;
+        EXPECT_EQ(RunChecker(args, in, out, err), kAllPassed);
+        EXPECT_EQ(out.str(), VersionText());
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(in.tellg(), 0);
+    }
+    EXPECT_TRUE(std::regex_search(VersionText(), std::regex("^dilatany-check \\(Dilatany\\) [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+    EXPECT_NE(VersionText().find("GPL-3.0-or-later"), std::string::npos);
+    // After --, it is a file name.
+    const std::vector<std::string> asFile{"u", "--", "--version"};
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunChecker(asFile, in, out, err), kError);
+    EXPECT_EQ(out.str().find("Dilatany"), std::string::npos);
+}
+
 TEST(Json, strings_are_escaped_and_always_valid_utf8)
 {
     EXPECT_EQ(JsonString("a\"b\\c\td"), "\"a\\\"b\\\\c\\u0009d\"");

@@ -11,27 +11,46 @@
 # that a test-only Qt plugin (tree_probe.cpp) writes from inside the program;
 # the clicks are real mouse input from outside (window_driver.cpp).
 # Usage: smoke_wine.sh dilatany-VERSION-windows-x86_64.zip window-driver.exe dilatany-window-tree.dll
+#        smoke_wine.sh --installed FOLDER window-driver.exe dilatany-window-tree.dll
+# The second form runs the program installed in FOLDER of the Wine prefix
+# WINEPREFIX (msi_wine.sh installs it there) and leaves the folder as it was.
 set -euo pipefail
-zip=$(realpath "$1")
+installed=
+if [ "$1" = --installed ]; then
+  installed=$(realpath "$2")
+  shift
+else
+  zip=$(realpath "$1")
+fi
 driver=$(realpath "$2")
 probe=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d /tmp/dilatany-smoke-wine.XXXXXX)
 keep=${KEEP_SMOKE:-0}
-cleanup() { [ "$keep" = 1 ] || rm -rf "$work"; }
+cleanup() {
+  # The probe and what it wrote go again: the folder is the installation's.
+  [ -z "$installed" ] || rm -rf "$installed/generic" "$installed/window-tree.txt"
+  [ "$keep" = 1 ] || rm -rf "$work"
+}
 trap cleanup EXIT
 
-unzip -q "$zip" -d "$work/unzipped"
-app=$(find "$work/unzipped" -maxdepth 2 -name dilatany.exe)
-appdir=$(dirname "$app")
+if [ -n "$installed" ]; then
+  appdir=$installed
+else
+  unzip -q "$zip" -d "$work/unzipped"
+  app=$(find "$work/unzipped" -maxdepth 2 -name dilatany.exe)
+  appdir=$(dirname "$app")
+fi
 cp "$driver" "$work/window-driver.exe"
 mkdir -p "$appdir/generic"
 cp "$probe" "$appdir/generic/"
 
 # shellcheck source=wine_env.sh
 . "$here/wine_env.sh"
-wine_fresh_prefix "$work/prefix"
+if [ -z "$installed" ]; then
+  wine_fresh_prefix "$work/prefix"
+fi
 
 # What the checker says for the default inputs of the U-loop window.
 expected=$(cd "$appdir" && run_wine dilatany-check.exe u 'priklady\u-default.dat' </dev/null | tr -d '\r')
