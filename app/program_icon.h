@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, drawn from app/dilatany.svg, for every window.
 #pragma once
 

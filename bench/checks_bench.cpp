@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the checks, the number conversions and the reader take per call.
 #include "core/beam_check.h"
 #include "core/design.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the range and chart windows take to answer: one sweep of real
 // checks over a grid, gathering the passing runs and the chart, and the
 // chart's layout, for the default grid of a box and for the largest grid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dilatany-check: checks input data files as the calculation windows do and
 // prints one line per file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dilatany-check: the stress checks of the program for input data files.
 #include "cli/checker.h"
 #include "cli/output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the checker writes names and other texts from outside, so that one
 // record stays one line and every name can be told apart, and what it does
 // when standard output cannot be written.

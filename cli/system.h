@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What dilatany-check needs of the operating system, one source per platform
 // (system_posix.cpp, system_windows.cpp): byte-exact standard streams, the
 // arguments as UTF-8, and file names from those arguments.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB, or `make package` at the top): both
 # programs, the desktop entry, the icon, the AppStream metainfo, the manual
 # pages, the example files, and the Debian copyright and changelog.

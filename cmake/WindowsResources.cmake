@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's icon and the Windows resources of its two programs.
 #
 # dilatany_program_icon(OUT_VAR): renders app/dilatany.svg at build time into

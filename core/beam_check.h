@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent check of both compensators by beam theory: the elastic-centre
 // solution of the centre line, fixed at both ends, in double precision.
 //

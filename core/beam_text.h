@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the beam check is told beside the method's result: the comparison of
 // the two verdicts and the Czech sentence that the windows' status line and
 // the checker's warning show.

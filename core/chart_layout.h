@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a sweep as plain drawing primitives, in the user units of a
 // 900 × 550 picture: the axes with their ticks, the stress and the allowable
 // stress as polylines, the shaded passing ranges, the file's own value and the

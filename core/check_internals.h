@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry points for tests: the checks with every step evaluated in checked
 // values, to compare with the plain-double evaluation the checks use.
 #pragma once

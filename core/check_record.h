@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation of a set of box texts, computed once: what the checker's
 // lines, JSON, trace and sheet and the windows' details all render.
 #pragma once

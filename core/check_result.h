@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome of a stress check: its result record, or the floating-point fault
 // that abandoned it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the steps of a check: stores each named quantity in single precision
 // and keeps the first floating-point fault.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design answers built on the window's own evaluation: a grid of values for
 // one input, the runs of values that pass, and the sweep of every outcome.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the box texts of a calculation window to the outcome of its check: what
 // the calculate button and the command-line checker both do.
 #pragma once

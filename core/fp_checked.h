@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double-precision arithmetic that records the first floating-point fault
 // (IEEE 754 division by zero, overflow, invalid operation) of an expression.
 //

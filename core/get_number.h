@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of a box text to the single-precision number a check works with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The range of passing values and the stress chart of one input over one
 // grid, from a single sweep: what the range and chart windows show together.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two input sets, U-loop and L-bend: which box index carries which quantity,
 // with its caption, unit, default text and group, and the orders in which the
 // window reads the boxes for a check and the input data file lists them.

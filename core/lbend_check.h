@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stress check of an L-shaped compensator (elastic-centre method).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material constants a material dialog writes into boxes 0, 1 and 2.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own Czech messages (UTF-8), shared by the windows and the checker.
 #pragma once
 

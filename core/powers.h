@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Powers in the checks that give the correctly rounded double-precision
 // result whatever the C library's pow does.
 #pragma once

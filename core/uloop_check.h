@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stress check of a U-shaped expansion loop (elastic-centre method).
 #pragma once
 

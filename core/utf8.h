@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding one UTF-8 character, for the places that must look at texts
 // character by character (file refusals, JSON output).
 #pragma once

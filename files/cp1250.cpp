@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 1250 conversion: the five undefined bytes here, the rest through
 // the platform's converter.
 #include "files/cp1250.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between UTF-8 and Windows code page 1250, the same on every platform.
 #pragma once
 

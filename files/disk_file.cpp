@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of reading and saving a file, the same on every platform: the
 // links followed, the refusals, the atomic replacement and the write in
 // place, the temporary names, the read within a size limit. The system calls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving a whole file by the rules of the files layer, written
 // once for every platform on the primitives of files/platform.h. Private to
 // files/.

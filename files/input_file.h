@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input data file: one quoted box text per line, CR LF, in the shape's
 // file order, code page 1250. Reading and writing are all or nothing.
 #pragma once

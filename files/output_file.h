@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files other than input data files: the charts and sheets that the checker
 // writes, saved by the same rules as an input data file, and the test that
 // keeps an output from landing on an input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system calls of the files layer behind one small interface, one source
 // per platform (platform_posix.cpp, platform_windows.cpp), chosen by CMake.
 // Private to files/: the rules of reading and saving are written once, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files layer's system calls on POSIX systems: stat, open, read, write,
 // fsync and rename on descriptors, the owner and mode of a replacement, and
 // iconv for code page 1250.

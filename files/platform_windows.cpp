@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files layer's system calls on Windows: file names in UTF-16, handles,
 // the rename through ReplaceFileW or MoveFileExW, and the system's code page
 // 1250 converter without best-fit replacements.

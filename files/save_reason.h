@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words a failed save gives for the system's reason. Private to files/,
 // declared apart so that the tests can reach it.
 #pragma once

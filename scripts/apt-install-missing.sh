@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages named as arguments that are not installed yet;
 # nothing at all when every one is there. Run as root or with sudo available.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt 6 (qtbase) for Windows x86-64 with MinGW-w64 from Debian's own source
 # package and installs it into a prefix of its own, outside the project:
 # Core, Gui, Widgets, Test, the windows and offscreen platform plugins and the

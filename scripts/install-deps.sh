@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the build, the tests and the benchmarks need,
 # and only those that are missing. Run as root or with sudo available.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer: the folder of the zip as an MSI, made with wixl
 # (Debian's msitools) from packaging/windows/dilatany.wxs.
 #   scripts/package-msi.sh FOLDER VERSION ICON.ico OUT.msi

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the Windows program together into one zip:
 #   scripts/package-windows.sh BUILD_DIR QT_PREFIX VERSION OUT.zip
 # BUILD_DIR is the cross build that made dilatany.exe and dilatany-check.exe.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of both programs, made with CPack.
 #   scripts/package.sh build   dist/dilatany_VERSION_amd64.deb
 #   scripts/package.sh test    build it, check its files, its metadata and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program; without the windows, checks the example files instead.
 set -euo pipefail
 build=${1:-build}

@@ -17,7 +17,7 @@ licence=GPL-3.0-or-later
 # The files: those git tracks, or every file of a tree without git.
 list_files() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files
+    git ls-files --cached --others --exclude-standard
   else
     find . -type f -not -path './.git/*' -not -path './build*' -not -path './dist/*' | sed 's|^\./||'
   fi

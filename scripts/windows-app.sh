@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows for Windows: dilatany.exe and its tests, cross-built with
 # MinGW-w64 against Qt built for Windows (scripts/build-qt-windows.sh), and run
 # under Wine.

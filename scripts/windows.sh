@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build: the engine, the files and dilatany-check, cross-compiled
 # with MinGW-w64 and tested under Wine (no Qt windows, no benchmarks).
 #   scripts/windows.sh test   build everything and run the tests under Wine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calculation_window.h"
 
 #include "core/beam_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Průběh napětí": the stress and the allowable stress against the chosen
 // input over the shared grid, painted from the layout the checker's SVG
 // writer renders, and exported as that SVG or as a PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the fixed layouts: fonts, labels and buttons placed in twips.
 #pragma once
 

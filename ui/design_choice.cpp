@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design_choice.h"
 
 #include "ui/calculation_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input and the grid that the range window and the chart window of one
 // calculation window share, and the answers of the last sweep over them: one
 // sweep serves both windows where both are open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Podrobnosti výpočtu": the whole calculation of the window's box texts as
 // the checker's trace gives it, in a text that can be selected and copied.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/drawing.h"
 
 #include "ui/drawing_source.h"

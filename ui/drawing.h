@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture area of a calculation window: a fixed drawing of the compensator.
 #pragma once
 

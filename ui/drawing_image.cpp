@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing as an image: the PNG that the build rendered from the SVG of the
 // same name (":/drawings/uloop.svg" is read from ":/drawings/uloop.png").
 #include "ui/drawing_source.h"

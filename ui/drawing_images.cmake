@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The drawings of the calculation windows, and how a build without Qt SVG gets
 # them as PNG images: rendered from the very same SVG files by a small host tool
 # that uses the build machine's own Qt SVG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one seam between the drawing widget and what reads the drawing: vectors
 // through Qt SVG (drawing_svg.cpp) or a prerendered image (drawing_image.cpp).
 // The build compiles exactly one of the two.

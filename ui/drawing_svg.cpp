@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing as vectors, through Qt SVG.
 #include "ui/drawing_source.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the choice of shape, shown once at the start.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material dialog of the L-bend window.
 #pragma once
 

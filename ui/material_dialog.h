@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two material dialogs (Form3 for the U-loop, Form5 for the L-bend)
 // have in common: two options, "OK" and "Bez výběru". Each gives its layout.
 #pragma once

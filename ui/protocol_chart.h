@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stress chart on the calculation sheet: the chart layout that the SVG
 // writer writes, painted by Qt (the Windows build has no Qt SVG), and the way
 // the sheet learns of a chart that its calculation window has open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/protocol_pdf.h"
 
 #include "ui/chart_window.h"

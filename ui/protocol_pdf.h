@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet as a PDF of A4 pages, written by Qt's own PDF writer:
 // the content of views/sheet.h laid out page by page, its texts as text that
 // can be selected and searched, the pictures painted by Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet of a calculation window: a small form for the project
 // block, and the sheet of the window's box texts saved as PDF or as HTML.
 #pragma once

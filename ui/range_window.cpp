@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/range_window.h"
 
 #include "ui/calculation_window.h"

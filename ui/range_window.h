@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Rozsah vyhovujících hodnot": the maximal runs of one input's grid values
 // that pass, as `dilatany-check --solve` finds them, each end of a run ready
 // to be put into the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result labels that always show their whole text. A number too wide for its
 // label takes the empty space of its row, then a smaller font, and as a last
 // resort the exponent form of the same value; it is never cut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the Yes and No buttons, the file dialog) in Czech.
 #pragma once
 

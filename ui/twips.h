@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed layouts are given in twips; this is the one place that turns them into
 // device-independent pixels, so the windows scale with the screen's DPI.
 #pragma once

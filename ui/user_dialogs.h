@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal dialogs the windows put to the user, behind a small interface so
 // that tests can script the answers instead of waiting for a person.
 #pragma once

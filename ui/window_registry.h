@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five windows of the program, each at most once: opening a window that
 // exists brings it to the front instead of making a second one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings of the two shapes, the SVG files the windows show, compiled in.
 #pragma once
 

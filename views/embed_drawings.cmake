@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT, a C++ source holding the bytes of the windows' drawings
 # (ui/uloop.svg, ui/lbend.svg), so that the report shows the very same files.
 function(embed name path)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How texts from outside (file names, box texts, messages) are written so
 // that every character can be seen and one record stays one line.
 #pragma once

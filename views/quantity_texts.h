@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the checker calls each traced value for people: its symbol, a short
 // Czech meaning and its unit in SI.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet as one self-contained HTML page in Czech, for A4.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SHA-256 (FIPS 180-4), for the calculation report's fingerprint of its input
 // file: no library for it is available to both the Linux and the static
 // Windows build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculation sheet says, as sections, tables and paragraphs, before
 // any page is drawn: the HTML page of views/report.h and the PDF of the
 // windows render this one content, so the two sheets cannot drift apart.

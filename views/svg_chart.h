@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of a sweep as plain SVG 1.1 text: the layout of core/chart_layout
 // written out, the stress and the allowable stress against one input, the
 // passing ranges shaded, the file's value marked.

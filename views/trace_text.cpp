@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/trace_text.h"
 
 #include "core/beam_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole calculation of one set as a person reads it: the inputs as typed
 // and as used, every quantity with its symbol, value, unit and meaning, the
 // loads on the fixed points, the results and the beam check beside them; or

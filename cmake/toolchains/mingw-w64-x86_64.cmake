@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix thread
 # model, so std::thread and std::mutex work), running the built programs under
 # Wine. Use: cmake -S . -B build-windows --toolchain cmake/toolchains/mingw-w64-x86_64.cmake

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # dilatany-check with standard input and output that cannot be used.
 # Usage: broken_io.sh CHECKER EXAMPLES_DIR
 checker=$1

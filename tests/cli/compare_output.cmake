@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one command of dilatany-check and compares its exit status, standard
 # output and standard error byte for byte with the expected ones. Set by the
 # generated script that includes this one: command, working_directory,

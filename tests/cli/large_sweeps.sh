@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sweeps whose chart once never ended, and the chart of the largest grid read
 # by an XML parser and a real SVG renderer. Each run has a memory limit and a
 # time limit: it must end with one line per grid value and its chart.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes tests/cli/expected/ anew from the Linux build's dilatany-check
 # (default build/): run after a deliberate change of the checker's output,
 # then read the diff before committing it.

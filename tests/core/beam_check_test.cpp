@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beam check against the reference values of both shapes and against a
 // finite-element frame solution of the same centre lines.
 #include "core/beam_check.h"

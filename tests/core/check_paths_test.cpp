@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks evaluate each step in plain double and only a step that does not
 // give a finite result again in checked values. Over random inputs, from
 // everyday ones to zeros, negatives and the extremes of single precision,

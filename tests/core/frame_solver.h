@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small direct-stiffness solver of plane frames, written only as a reference
 // for the beam check: an open chain of straight Euler-Bernoulli beams, axially
 // rigid, fixed at both ends, the second end displaced against the first.

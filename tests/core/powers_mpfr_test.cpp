@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored i, k and I of both checks against MPFR's correctly rounded
 // powers, bit for bit, over random realistic and extreme pipe sections.
 // DILATANY_MPFR_CASES sets the number of sections (default 1500000), each

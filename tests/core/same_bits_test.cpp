@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same bits on every platform: a fixed, generated set of inputs run
 // through both checks must fold into the digest recorded here, on Linux and
 // in the Windows build under Wine alike. The digest was taken from the Linux

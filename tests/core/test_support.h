@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing a single-precision result with a value quoted to some significant digits.
 #pragma once
 

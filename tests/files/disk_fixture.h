@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of the on-disk tests: a fresh folder for each test and a few helpers.
 #pragma once
 

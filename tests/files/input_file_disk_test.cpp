@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving input data files on disk, the same on every platform:
 // round trips, refusals, and saves that fail without harm.
 #include "tests/files/disk_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input data file format in memory: exact bytes, reading rules, round trips and refusals.
 #include "files/input_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving input data files on POSIX systems: permissions, symbolic
 // links, pipes, devices and the system's own reasons.
 #include "files/save_reason.h"

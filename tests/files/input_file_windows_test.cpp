@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving input data files on Windows: the read-only attribute, and the
 // reasons of Windows errors.
 #include "files/save_reason.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes dilatany-check's whole command line in memory: options, grids,
 // reserve and a small input set read from standard input. Beyond crashes and
 // sanitizer reports it holds the checker to what it says: a run ends in time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the conversion of a box text to a number: it never crashes, and a
 // text it accepts gives a finite value.
 #include "core/get_number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the input data file reader: any bytes give a set or a refusal, and
 // every set the reader gives is written by the writer and reads back unchanged.
 #include "files/input_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: every window shows it, at every size it is asked for,
 // and the .ico file of the Windows programs holds each size the build renders.
 #include "app/program_icon.h"

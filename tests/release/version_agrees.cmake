@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every place that states the program's version states the one of project()
 # in CMakeLists.txt. Run with cmake -P and:
 #   VERSION      the project's version

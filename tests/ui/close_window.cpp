@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits for a top-level X window with the given title and asks it to close,
 // as a window manager's close button does (WM_DELETE_WINDOW):
 // `close-window TITLE SECONDS`. Exits 0 once the request is sent, 1 if no such

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each of the five windows to a PNG, the calculation windows after a
 // calculation with their default inputs, and the form "Protokol" with the
 // first page of its PDF sheet (through poppler's pdftoppm):

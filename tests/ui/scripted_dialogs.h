@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A UserDialogs whose answers a test scripts in advance. Every dialog the
 // windows open is recorded; one that the script does not expect fails the
 // running test and is answered No or Cancel, so that nothing ever waits.

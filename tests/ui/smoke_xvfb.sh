@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, waits for its main window,
 # closes it as the title bar's close button would, and checks that the program
 # then ends by itself with status 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculate button, the result labels, the blanking of one label on every
 // input change, and the material presets.
 #include "ui_test_support.h"

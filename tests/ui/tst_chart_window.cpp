@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Průběh napětí": the chart of the chosen input over the shared grid, its
 // SVG export byte for byte what `dilatany-check --sweep --plot` writes, its
 // PNG export, and saves that fail keeping the old file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Návrh" of both calculation windows and the windows it opens: the
 // texts and access keys, one window of each kind per calculation window, made
 // only when asked for and closed with it, and every control of them reachable

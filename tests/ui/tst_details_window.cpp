@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Podrobnosti výpočtu": the whole calculation of the window's texts, as the
 // checker's trace gives it, computed on opening and after each "Výpočet", with
 // a note once a box changed after that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calculation window asked to close while one of its own modal dialogs is
 // up. Qt's modality blocks the mouse and the window manager's close, but not a
 // screen reader pressing buttons through the accessibility interface, nor a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings as images, for builds without Qt SVG, held against the vector
 // drawing that Qt SVG makes of the same file: same place, same proportions, and
 // enough pixels to stay sharp at 200 % display scaling.

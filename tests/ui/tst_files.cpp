@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load and save commands of the calculation windows, with real files and
 // scripted file dialogs, and the filter list of the real file dialog.
 #include "ui_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows look like and how the keyboard moves through them: client
 // areas and places in twips, fonts and colours, texts, focus order, no default
 // buttons, names for screen readers and the drawings.

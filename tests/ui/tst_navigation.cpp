@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window sequence: start, shape choice, single instances, the exit
 // confirmation, the material dialogs and the end of the program.
 #include "ui_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet of the calculation windows: the form for the project
 // block, the PDF read back with poppler's pdfinfo and pdftotext, and the HTML
 // page against the checker's for the same data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Rozsah vyhovujících hodnot": the runs of passing values of one input, the
 // same as `dilatany-check --solve` finds for the same texts, grid and
 // reserve; an end of a run put into the box; refusals shown in the window.

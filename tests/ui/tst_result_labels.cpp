@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result labels show their whole text: a long number takes the empty part of
 // its row, a smaller font or at last its exponent form, and is never cut nor
 // drawn over its caption or unit; a text that fits keeps the designed look.

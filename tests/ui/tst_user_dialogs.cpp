@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs behind the windows' questions and messages: what the user
 // sees and which answer each key gives. The modal boxes are answered from a
 // timer, since here the real dialog itself is under test.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer under Wine, as an office's IT uses it, in a fresh Wine
 # prefix:
 #  - msiinfo reads the product's name, version and manufacturer from the MSI;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The five windows as Windows draws them: the screenshot program of the window
 # tests, cross-built, under Wine with Qt's windows platform on a virtual X
 # display, in a fresh Wine prefix in which Arial resolves.

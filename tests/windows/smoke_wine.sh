@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The unzipped Windows program under Wine, as a person would use it: on a
 # virtual X display in a Wine virtual desktop, the window "Dilatany" appears,
 # "Dilatan U" is clicked with the mouse, then "Výpočet" in the U-loop window;

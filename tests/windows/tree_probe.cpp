@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt plugin for the smoke test of the Windows program, never shipped: loaded
 // into the unzipped dilatany.exe with `-plugin dilatany-window-tree`, it writes
 // the window tree (every visible window and its labels, buttons and boxes,

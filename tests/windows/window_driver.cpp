@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a running Windows program from outside, as a person would: waits for
 // a top-level window by its title, clicks with the real mouse at a point of
 // the screen, and asks windows to close.

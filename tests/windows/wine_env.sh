@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Wine scripts: a fresh Wine prefix in which Arial resolves.
 #   wine_fresh_prefix FOLDER   makes the prefix and exports WINEPREFIX and the rest
 # Afterwards `run_wine PROGRAM ARGS...` runs a Windows program in it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG drawing into a PNG for a build that has no Qt SVG:
 //   dilatany-render-drawing IN.svg OUT.png AREA_WIDTH AREA_HEIGHT SCALE
 // The drawing is fitted into AREA_WIDTH x AREA_HEIGHT with its proportions
