@@ -70,7 +70,7 @@ std::string InputKeys(Shape shape)
     for (const std::int16_t index : ReadOrder(shape)) {
         if (!keys.empty())
             keys += ", ";
-        keys += design::QuantityKey(FindField(shape, index)->quantity);
+        keys += QuantityKey(FindField(shape, index)->quantity);
     }
     return keys;
 }
@@ -108,7 +108,7 @@ bool ResolveDesignOptions(Options &options, std::ostream &err)
         return true;
     const std::size_t equals = options.gridArgument.find('=');
     const std::string name = options.gridArgument.substr(0, equals);
-    options.field = design::FindInput(options.shape, name);
+    options.field = FindFieldByKey(options.shape, name);
     if (!options.field) {
         err << "dilatany-check: „" << EscapeText(name) << "“ není vstup tohoto dilatanu (vstupy: "
             << InputKeys(options.shape) << ")\n";
@@ -494,7 +494,7 @@ std::optional<design::Grid> GridFor(const Options &options, const std::string &f
     const std::string &text = texts[options.field->index];
     if (std::optional<design::Grid> grid = design::DefaultGrid(*options.field, text))
         return grid;
-    ErrorLine(options, file, FillMessage(kNoDefaultGrid, {design::QuantityKey(options.field->quantity), text}), out);
+    ErrorLine(options, file, FillMessage(kNoDefaultGrid, {QuantityKey(options.field->quantity), text}), out);
     return std::nullopt;
 }
 
@@ -549,7 +549,7 @@ int SolveOne(const Options &options, const std::string &file, const files::ReadR
     const design::Grid *grid = &std::get<GridRun>(prepared).grid;
 
     const std::vector<design::PassingRun> runs = design::PassingRuns(texts, *options.field, *grid, options.reserve);
-    const std::string_view name = design::QuantityKey(options.field->quantity);
+    const std::string_view name = QuantityKey(options.field->quantity);
     if (options.json) {
         out << '{' << JsonFileMember(file) << ",\"solve\":\"" << name << "\",\"unit\":"
             << JsonString(options.field->unit) << ",\"from\":\"" << DecimalText(grid->from()) << "\",\"to\":\""
