@@ -1,5 +1,6 @@
 #include "cli/checker.h"
 
+#include "cli/help.h"
 #include "cli/json.h"
 #include "cli/output.h"
 #include "views/quantity_texts.h"
@@ -46,11 +47,11 @@ using views::TextOf;
 
 constexpr std::string_view kCannotReadStandardInput = "Soubor „%1“ nelze přečíst.";
 
-enum class Mode { Check, Trace, Solve, Sweep };
+enum class Task { Check, Trace, Solve, Sweep };
 
-struct Options {
+struct Settings {
     Shape shape = Shape::ULoop;
-    Mode mode = Mode::Check;
+    Task mode = Task::Check;
     bool json = false;
     bool help = false;
     bool strict = false;                   // a failing beam check fails the file
@@ -64,30 +65,19 @@ struct Options {
     std::vector<std::string> files;
 };
 
-std::string InputKeys(Shape shape)
-{
-    std::string keys;
-    for (const std::int16_t index : ReadOrder(shape)) {
-        if (!keys.empty())
-            keys += ", ";
-        keys += QuantityKey(FindField(shape, index)->quantity);
-    }
-    return keys;
-}
-
 // Checks the options that need the shape: NAME, the grid, the reserve.
-bool ResolveDesignOptions(Options &options, std::ostream &err)
+bool ResolveDesignOptions(Settings &options, std::ostream &err)
 {
-    if (options.reserveText && options.mode != Mode::Solve) {
+    if (options.reserveText && options.mode != Task::Solve) {
         err << "dilatany-check: --reserve patří k --solve\n";
         return false;
     }
-    if (options.plot && options.mode != Mode::Sweep) {
+    if (options.plot && options.mode != Task::Sweep) {
         err << "dilatany-check: --plot patří k --sweep\n";
         return false;
     }
     if (options.report) {
-        if (options.mode == Mode::Solve || options.mode == Mode::Trace) {
+        if (options.mode == Task::Solve || options.mode == Task::Trace) {
             err << "dilatany-check: --report nelze spojit s --solve ani --trace\n";
             return false;
         }
@@ -96,22 +86,22 @@ bool ResolveDesignOptions(Options &options, std::ostream &err)
             return false;
         }
     }
-    if (options.mode == Mode::Trace && options.json) {
+    if (options.mode == Task::Trace && options.json) {
         err << "dilatany-check: --trace je výpis pro čtení; veličiny v JSON dává samo --json\n";
         return false;
     }
-    if (options.strict && options.mode != Mode::Check && options.mode != Mode::Trace) {
+    if (options.strict && options.mode != Task::Check && options.mode != Task::Trace) {
         err << "dilatany-check: --strict patří ke kontrole souborů a k --trace\n";
         return false;
     }
-    if (options.mode == Mode::Check || options.mode == Mode::Trace)
+    if (options.mode == Task::Check || options.mode == Task::Trace)
         return true;
     const std::size_t equals = options.gridArgument.find('=');
     const std::string name = options.gridArgument.substr(0, equals);
     options.field = FindFieldByKey(options.shape, name);
     if (!options.field) {
         err << "dilatany-check: „" << EscapeText(name) << "“ není vstup tohoto dilatanu (vstupy: "
-            << InputKeys(options.shape) << ")\n";
+            << InputKeyList(options.shape) << ")\n";
         return false;
     }
     if (equals != std::string::npos) {
@@ -142,7 +132,7 @@ bool ResolveDesignOptions(Options &options, std::ostream &err)
         options.reserve = reserve;
         options.reserveText = design::DecimalText(std::get<design::Decimal>(decimal));
     }
-    if (options.mode == Mode::Sweep && options.files.size() != 1) {
+    if (options.mode == Task::Sweep && options.files.size() != 1) {
         err << "dilatany-check: --sweep bere právě jeden soubor\n";
         return false;
     }
@@ -151,7 +141,7 @@ bool ResolveDesignOptions(Options &options, std::ostream &err)
 
 // An output that is an input file or the other output would destroy what the
 // run reads or writes: refused before anything is read or written.
-bool OutputsApart(const Options &options, std::ostream &err)
+bool OutputsApart(const Settings &options, std::ostream &err)
 {
     struct Output {
         std::string_view option;
@@ -181,9 +171,9 @@ bool OutputsApart(const Options &options, std::ostream &err)
     return true;
 }
 
-std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream &err)
+std::optional<Settings> ParseArgs(std::span<const std::string> args, std::ostream &err)
 {
-    Options options;
+    Settings options;
     bool shapeSeen = false;
     bool optionsEnded = false;
     for (std::size_t a = 0; a < args.size(); ++a) {
@@ -205,9 +195,9 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
             }
             return true;
         };
-        auto mode = [&](Mode m) {
+        auto mode = [&](Task m) {
             std::optional<std::string> argument;
-            if (options.mode != Mode::Check) {
+            if (options.mode != Task::Check) {
                 err << "dilatany-check: --solve, --sweep a --trace nelze spojit ani opakovat\n";
                 return false;
             }
@@ -224,16 +214,16 @@ std::optional<Options> ParseArgs(std::span<const std::string> args, std::ostream
         } else if (!optionsEnded && arg == "--strict") {
             options.strict = true;
         } else if (!optionsEnded && arg == "--trace") {
-            if (options.mode != Mode::Check) {
+            if (options.mode != Task::Check) {
                 err << "dilatany-check: --trace nelze spojit s --solve ani --sweep\n";
                 return std::nullopt;
             }
-            options.mode = Mode::Trace;
+            options.mode = Task::Trace;
         } else if (!optionsEnded && arg == "--solve") {
-            if (!mode(Mode::Solve))
+            if (!mode(Task::Solve))
                 return std::nullopt;
         } else if (!optionsEnded && arg == "--sweep") {
-            if (!mode(Mode::Sweep))
+            if (!mode(Task::Sweep))
                 return std::nullopt;
         } else if (!optionsEnded && arg == "--reserve") {
             if (!once(options.reserveText) || !value(options.reserveText))
@@ -312,7 +302,7 @@ struct InputRead {
     files::ReadResult set;
 };
 
-InputRead ReadOne(const Options &options, const std::string &file, std::istream &in)
+InputRead ReadOne(const Settings &options, const std::string &file, std::istream &in)
 {
     std::variant<std::string, files::FileError> bytes =
         file == "-" ? ReadStandardInput(in) : files::ReadInputBytes(PathFromArgument(file), file);
@@ -324,7 +314,7 @@ InputRead ReadOne(const Options &options, const std::string &file, std::istream 
 }
 
 // The error line of a file; returns its exit status.
-int ErrorLine(const Options &options, const std::string &file, const std::string &message, std::ostream &out)
+int ErrorLine(const Settings &options, const std::string &file, const std::string &message, std::ostream &out)
 {
     if (options.json)
         out << '{' << JsonFileMember(file) << ",\"status\":\"error\",\"message\":" << JsonString(message) << "}\n";
@@ -375,7 +365,7 @@ std::string BeamMember(const std::optional<BeamOutcome> &beam)
 
 // The warning of a file whose method passes where beam theory fails, and the
 // file's status under --strict.
-int WeighBeam(const Options &options, const std::string &file, const Evaluation &evaluation,
+int WeighBeam(const Settings &options, const std::string &file, const Evaluation &evaluation,
               const std::optional<BeamOutcome> &beam, int status, std::ostream &err)
 {
     const auto *result = std::get_if<CheckResult>(&evaluation);
@@ -390,7 +380,7 @@ int WeighBeam(const Options &options, const std::string &file, const Evaluation 
 }
 
 // One line of output per file; returns the file's exit status.
-int CheckOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
+int CheckOne(const Settings &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
              std::ostream &err)
 {
     auto error = [&](const std::string &message) { return ErrorLine(options, file, message, out); };
@@ -431,7 +421,7 @@ int CheckOne(const Options &options, const std::string &file, const files::ReadR
 }
 
 // The calculation of one file as a person reads it; returns the exit status.
-int TraceOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
+int TraceOne(const Settings &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
              std::ostream &err)
 {
     out << "Soubor " << EscapeText(file) << " ("
@@ -462,7 +452,7 @@ std::string Now()
 // Writes the calculation sheet of the file from the bytes it was read from;
 // the check line or the sweep has already been printed. Returns an error
 // status or kAllPassed.
-int WriteReport(const Options &options, const std::string &file, const InputRead &read,
+int WriteReport(const Settings &options, const std::string &file, const InputRead &read,
                 const std::optional<std::string> &chartSvg, std::ostream &err)
 {
     if (const auto *refused = std::get_if<files::FileError>(&read.set)) {
@@ -486,7 +476,7 @@ constexpr std::string_view kNoDefaultGrid = "Výchozí mřížku pro %1 nelze ur
 
 // The grid of a design command for one file: the one given, or the default
 // around the file's value. Writes the error line where there is none.
-std::optional<design::Grid> GridFor(const Options &options, const std::string &file, const InputTexts &texts,
+std::optional<design::Grid> GridFor(const Settings &options, const std::string &file, const InputTexts &texts,
                                     std::ostream &out)
 {
     if (options.grid)
@@ -500,7 +490,7 @@ std::optional<design::Grid> GridFor(const Options &options, const std::string &f
 
 // Inputs other than NAME that are not numbers make every grid value fail the
 // same way: that is an error of the file, not an answer.
-std::optional<std::string> OtherInputsUnreadable(const Options &options, const InputTexts &texts,
+std::optional<std::string> OtherInputsUnreadable(const Settings &options, const InputTexts &texts,
                                                  const design::Grid &grid)
 {
     InputTexts probe = texts;
@@ -526,7 +516,7 @@ struct GridRun {
 
 // Reads the file of a design command and finds its grid; where either is
 // refused, writes the error line and gives the exit status instead.
-std::variant<GridRun, int> PrepareGridRun(const Options &options, const std::string &file, const files::ReadResult &read,
+std::variant<GridRun, int> PrepareGridRun(const Settings &options, const std::string &file, const files::ReadResult &read,
                                           std::ostream &out)
 {
     if (const auto *refused = std::get_if<files::FileError>(&read))
@@ -540,7 +530,7 @@ std::variant<GridRun, int> PrepareGridRun(const Options &options, const std::str
     return GridRun{texts, std::move(*grid)};
 }
 
-int SolveOne(const Options &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
+int SolveOne(const Settings &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
 {
     std::variant<GridRun, int> prepared = PrepareGridRun(options, file, read, out);
     if (const int *status = std::get_if<int>(&prepared))
@@ -571,7 +561,7 @@ int SolveOne(const Options &options, const std::string &file, const files::ReadR
     return runs.empty() ? kSomeFailed : kAllPassed;
 }
 
-int SweepFile(const Options &options, const std::string &file, const InputRead &read, std::ostream &out,
+int SweepFile(const Settings &options, const std::string &file, const InputRead &read, std::ostream &out,
               std::ostream &err)
 {
     std::variant<GridRun, int> prepared = PrepareGridRun(options, file, read.set, out);
@@ -632,87 +622,9 @@ int SweepFile(const Options &options, const std::string &file, const InputRead &
 
 } // namespace
 
-std::string UsageText()
-{
-    return "Použití:\n"
-           "  dilatany-check u|l [--json] [--strict] SOUBOR...\n"
-           "  dilatany-check u|l --trace [--strict] SOUBOR...\n"
-           "  dilatany-check u|l --solve NÁZEV[=OD:DO:KROK] [--reserve P] [--json] SOUBOR...\n"
-           "  dilatany-check u|l --sweep NÁZEV[=OD:DO:KROK] [--json] [--plot GRAF.svg] SOUBOR\n"
-           "  dilatany-check u|l --report PROTOKOL.html [--sweep NÁZEV[=OD:DO:KROK]] SOUBOR\n"
-           "  dilatany-check --help\n"
-           "\n"
-           "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
-           "a spočítá jako tlačítko „Výpočet“ v okně. SOUBOR „-“ je standardní vstup.\n"
-           "\n"
-           "Kontrola: pro každý soubor jeden řádek (části oddělené tabulátorem):\n"
-           "  SOUBOR  dovolené napětí  napětí  rezerva  verdikt\n"
-           "  SOUBOR  fault  division-by-zero | overflow | invalid-operation\n"
-           "  SOUBOR  error  zpráva\n"
-           "S --json jeden objekt JSON na řádek, navíc \"inputs\" (vstupy, jak je výpočet\n"
-           "použil, v SI), \"quantities\" (všechny veličiny výpočtu), \"forces\" (zatížení\n"
-           "pevných bodů: U F [N] v ose potrubí; L F1, F2 [N] rovnoběžně s ramenem 1 a 2,\n"
-           "F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2) a u chyby výpočtu\n"
-           "\"faultAt\", krok, kde nastala: kromě veličin i převody vstupů E, D, s, R, L1,\n"
-           "L2, L3, sigma_a (dovolené napětí), sigma (napětí), reserve (rezerva).\n"
-           "--trace vypíše celý výpočet: vstupy, každý krok s významem, zatížení, výsledky.\n"
-           "\n"
-           "Vedle metody programu se počítá kontrola podle teorie nosníků (tatáž střednice,\n"
-           "tatáž k a i, oba pevné body vetknuté, Steinerova věta, přesné konstanty oblouků):\n"
-           "v JSON \"beam\" (status, U F; L F1, F2; M1, M2, Mbend, L MO; M, sigma, reserve,\n"
-           "verdict), v --trace vlastní oddíl, v protokolu oba výsledky vedle sebe. Když\n"
-           "metoda vyhovuje a kontrola ne, napíše se varování na chybový výstup; --strict\n"
-           "pak počítá soubor jako nevyhovující (kód 1).\n"
-           "\n"
-           "NÁZEV je vstup: U-dilatan D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm;\n"
-           "L-dilatan D, s, R, L1, L2, alpha, E, f, tw, tm. OD, DO a KROK jsou desetinná\n"
-           "čísla s tečkou v jednotce pole (mm, m, MPa, °C). Mřížka OD, OD+KROK, ... až DO\n"
-           "se počítá přesně v desítkové soustavě, nejvýše 1 000 000 hodnot. Bez mřížky:\n"
-           "od 0 do dvojnásobku hodnoty v souboru (záporné od dvojnásobku do 0, nula bere\n"
-           "výchozí hodnotu pole), krok 1, 2 nebo 5krát mocnina deseti, největší, který dá\n"
-           "aspoň 300 kroků (L2 = 1500 mm dá 0:3000:10).\n"
-           "--solve: SOUBOR  NÁZEV  úseky vyhovujících hodnot OD..DO oddělené „,“ nebo „-“.\n"
-           "Hodnota vyhovuje, když výpočet dá výsledek „Vyhovuje“ a s --reserve P\n"
-           "rezervu aspoň P %. Porovnává se rezerva před zaokrouhlením pro výpis:\n"
-           "49.548 % nevyhovuje --reserve 50, i když se vypíše jako 50.\n"
-           "--sweep: HODNOTA  dovolené napětí  napětí  rezerva  verdikt (nebo fault, error);\n"
-           "--plot zapíše graf napětí a dovoleného napětí (SVG).\n"
-           "--report zapíše výpočtový protokol (HTML pro tisk na A4); s --sweep i s grafem.\n"
-           "Graf a protokol se ukládají jako vstupní data (celé, nebo se starý soubor\n"
-           "nezmění) a nesmí být týmž souborem jako vstupní soubor ani jeden jako druhý.\n"
-           "Když selže standardní výstup, nezapíše se ani graf, ani protokol.\n"
-           "\n"
-           "Jména a zprávy v textovém výstupu: \\\\ za zpětné lomítko, \\t tabulátor,\n"
-           "\\n konec řádku, \\r návrat vozíku, \\xHH jiný bajt, který není tisknutelný\n"
-           "znak UTF-8. V JSON má jméno, které není UTF-8, navíc \"fileBytes\": jeho bajty\n"
-           "šestnáctkově. Řádky končí znakem LF (i ve Windows).\n"
-           "\n"
-           "Příklady:\n"
-           "  $ dilatany-check u examples/u-default.dat\n"
-           "  examples/u-default.dat\t20.00\t5.33\t73\tVyhovuje\n"
-           "  $ dilatany-check u --solve L2=0:3000:10 examples/u-default.dat\n"
-           "  examples/u-default.dat\tL2\t270..3000\n"
-           "  $ dilatany-check l --solve L2 --reserve 50 examples/l-default.dat examples/l-steel.dat\n"
-           "  examples/l-default.dat\tL2\t4.12..10\n"
-           "  examples/l-steel.dat\tL2\t6.14..10\n"
-           "  $ dilatany-check u --sweep L2=0:1000:250 --plot graf.svg examples/u-default.dat\n"
-           "  0\t20.00\t38.59\t-93\t!!! Nevyhovuje !!!\n"
-           "  250\t20.00\t20.57\t-3\t!!! Nevyhovuje !!!\n"
-           "  500\t20.00\t13.70\t32\tVyhovuje\n"
-           "  750\t20.00\t10.09\t50\tVyhovuje\n"
-           "  1000\t20.00\t7.88\t61\tVyhovuje\n"
-           "  $ dilatany-check l --report protokol.html examples/l-default.dat\n"
-           "  examples/l-default.dat\t20.00\t7.01\t65\tVyhovuje\n"
-           "\n"
-           "Návratový kód: 0 všechny soubory vyhovují (--solve, --sweep: v každém souboru\n"
-           "vyhovuje některá hodnota), 1 některý nevyhovuje, výpočet nelze dokončit nebo\n"
-           "žádná hodnota nevyhovuje, 2 chybné použití, odmítnutý soubor nebo údaj, který\n"
-           "není číslo, 3 výsledky nelze zapsat na standardní výstup.\n";
-}
-
 int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream &out, std::ostream &err)
 {
-    const std::optional<Options> options = ParseArgs(args, err);
+    const std::optional<Settings> options = ParseArgs(args, err);
     if (!options) {
         err << UsageText();
         return kError;
@@ -721,7 +633,7 @@ int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream
         out << UsageText();
         return kAllPassed;
     }
-    if (options->mode == Mode::Sweep) {
+    if (options->mode == Task::Sweep) {
         const std::string &file = options->files.front();
         const int status = SweepFile(*options, file, ReadOne(*options, file, in), out, err);
         return out ? status : kOutputError;
@@ -730,9 +642,9 @@ int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream
     for (const std::string &file : options->files) {
         const InputRead read = ReadOne(*options, file, in);
         int one = kAllPassed;
-        if (options->mode == Mode::Solve)
+        if (options->mode == Task::Solve)
             one = SolveOne(*options, file, read.set, out);
-        else if (options->mode == Mode::Trace)
+        else if (options->mode == Task::Trace)
             one = TraceOne(*options, file, read.set, out, err);
         else
             one = CheckOne(*options, file, read.set, out, err);

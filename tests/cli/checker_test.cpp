@@ -1,4 +1,5 @@
 #include "cli/checker.h"
+#include "cli/help.h"
 #include "cli/json.h"
 #include "cli/output.h"
 #include "core/utf8.h"
