@@ -1,8 +1,8 @@
 #include "cli/checker.h"
 
 #include "cli/help.h"
-#include "cli/json.h"
 #include "cli/output.h"
+#include "cli/printer.h"
 #include "views/quantity_texts.h"
 #include "views/report.h"
 #include "views/trace_text.h"
@@ -11,8 +11,10 @@
 #include "cli/system.h"
 #include "core/beam_check.h"
 #include "core/beam_text.h"
+#include "core/chart_layout.h"
 #include "core/check_record.h"
 #include "core/design.h"
+#include "core/design_record.h"
 #include "core/evaluate.h"
 #include "core/get_number.h"
 #include "core/messages.h"
@@ -34,16 +36,10 @@
 namespace dilatany::cli {
 namespace {
 
-using views::BeamRow;
-using views::BeamRows;
-using views::JsonValue;
-using views::QuantityText;
 using views::ReportData;
 using views::ReportHtml;
-using views::SevenDigits;
 using views::Sha256Hex;
 using views::SweepChartSvg;
-using views::TextOf;
 
 constexpr std::string_view kCannotReadStandardInput = "Soubor „%1“ nelze přečíst.";
 
@@ -59,7 +55,7 @@ struct Settings {
     const InputField *field = nullptr;     // NAME
     std::optional<design::Grid> grid;      // nothing: the default grid of each file
     std::optional<std::string> reserveText;
-    std::optional<double> reserve;
+    std::optional<design::MinimumReserve> minimumReserve;
     std::optional<std::string> plot;
     std::optional<std::string> report;
     std::vector<std::string> files;
@@ -129,8 +125,7 @@ bool ResolveDesignOptions(Settings &options, std::ostream &err)
             err << "dilatany-check: rezerva „" << EscapeText(text) << "“ není desetinné číslo\n";
             return false;
         }
-        options.reserve = reserve;
-        options.reserveText = design::DecimalText(std::get<design::Decimal>(decimal));
+        options.minimumReserve = design::MinimumReserve{std::get<design::Decimal>(decimal), reserve};
     }
     if (options.mode == Task::Sweep && options.files.size() != 1) {
         err << "dilatany-check: --sweep bere právě jeden soubor\n";
@@ -313,131 +308,35 @@ InputRead ReadOne(const Settings &options, const std::string &file, std::istream
     return read;
 }
 
-// The error line of a file; returns its exit status.
-int ErrorLine(const Settings &options, const std::string &file, const std::string &message, std::ostream &out)
+
+std::unique_ptr<Printer> PrinterFor(bool json, std::ostream &out)
 {
-    if (options.json)
-        out << '{' << JsonFileMember(file) << ",\"status\":\"error\",\"message\":" << JsonString(message) << "}\n";
-    else
-        out << EscapeText(file) << "\terror\t" << EscapeText(message) << '\n';
-    return kError;
+    return json ? MakeJsonPrinter(out) : MakeTextPrinter(out);
 }
 
-// A JSON object of traced values.
-std::string JsonObject(const std::vector<TraceValue> &values)
+// The exit status of a checked file, before the beam check is weighed.
+int StatusOf(const CheckRecord &record)
 {
-    std::string json = "{";
-    for (const TraceValue &value : values) {
-        if (json.size() > 1)
-            json += ',';
-        json += '"';
-        json += value.key;
-        json += "\":" + JsonValue(value);
-    }
-    return json + '}';
-}
-
-// ,"inputs":{…},"quantities":{…}[,"forces":{…}] of a check that ran.
-std::string TraceMembers(const CheckRecord &record)
-{
-    std::string json = ",\"inputs\":" + JsonObject(record.inputsUsed) + ",\"quantities\":" + JsonObject(record.quantities);
-    if (!record.loads.empty())
-        json += ",\"forces\":" + JsonObject(record.loads);
-    return json;
-}
-
-// ,"beam":{…} of a check that ran, where the beam check has something to say.
-std::string BeamMember(const std::optional<BeamOutcome> &beam)
-{
-    if (!beam)
-        return {};
-    if (const auto *fault = std::get_if<BeamFault>(&*beam))
-        return ",\"beam\":{\"status\":\"fault\",\"fault\":\"" + std::string(FaultName(fault->kind)) +
-               "\",\"faultAt\":\"" + std::string(fault->at) + "\"}";
-    const BeamResult &result = std::get<BeamResult>(*beam);
-    std::string json = ",\"beam\":{\"status\":\"";
-    json += result.fails ? "fail" : "pass";
-    json += '"';
-    for (const BeamRow &row : BeamRows(result))
-        json += ",\"" + std::string(row.key) + "\":" + JsonValue({row.key, row.value, true});
-    return json + ",\"verdict\":" + JsonString(result.fails ? kVerdictFail : kVerdictPass) + '}';
+    if (!record.ran())
+        return kError;
+    const auto *result = std::get_if<CheckResult>(&record.evaluation);
+    return !result || result->fails() ? kSomeFailed : kAllPassed;
 }
 
 // The warning of a file whose method passes where beam theory fails, and the
 // file's status under --strict.
-int WeighBeam(const Settings &options, const std::string &file, const Evaluation &evaluation,
-              const std::optional<BeamOutcome> &beam, int status, std::ostream &err)
+int WeighBeam(bool strict, const std::string &file, const CheckRecord &record, std::ostream &err)
 {
-    const auto *result = std::get_if<CheckResult>(&evaluation);
-    if (!result || !beam)
+    const int status = StatusOf(record);
+    const auto *result = std::get_if<CheckResult>(&record.evaluation);
+    if (!result || !record.beam)
         return status;
-    const BeamStanding standing = Standing(*result, *beam);
+    const BeamStanding standing = Standing(*result, *record.beam);
     if (standing == BeamStanding::OnlyBeamFails)
-        err << "dilatany-check: " << EscapeText(file) << ": " << BeamSentence(*result, *beam) << '\n';
-    if (options.strict && (standing == BeamStanding::OnlyBeamFails || standing == BeamStanding::BeamFaulted))
+        err << "dilatany-check: " << EscapeText(file) << ": " << BeamSentence(*result, *record.beam) << '\n';
+    if (strict && (standing == BeamStanding::OnlyBeamFails || standing == BeamStanding::BeamFaulted))
         return std::max(status, kSomeFailed);
     return status;
-}
-
-// One line of output per file; returns the file's exit status.
-int CheckOne(const Settings &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
-             std::ostream &err)
-{
-    auto error = [&](const std::string &message) { return ErrorLine(options, file, message, out); };
-
-    if (const auto *refused = std::get_if<files::FileError>(&read))
-        return error(refused->message);
-
-    const CheckRecord record = ComputeCheck(std::get<InputTexts>(read));
-    const Evaluation &evaluation = record.evaluation;
-    if (const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation))
-        return error(NotNumbersMessage(*unreadable));
-    const std::optional<BeamOutcome> &beam = record.beam;
-
-    if (const auto *fault = std::get_if<FpFault>(&evaluation)) {
-        if (options.json)
-            out << '{' << JsonFileMember(file) << ",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault)
-                << "\",\"message\":" << JsonString(FaultMessage(*fault)) << ",\"faultAt\":\"" << record.faultAt
-                << '"' << TraceMembers(record) << BeamMember(beam) << "}\n";
-        else
-            out << EscapeText(file) << "\tfault\t" << FaultName(*fault) << '\n';
-        return kSomeFailed;
-    }
-
-    const CheckResult &result = std::get<CheckResult>(evaluation);
-    const ResultTexts texts = FormatResult(result);
-    if (options.json) {
-        out << '{' << JsonFileMember(file) << ",\"status\":\"" << (result.fails() ? "fail" : "pass")
-            << "\",\"allowable\":" << JsonNumber(result.allowable) << ",\"stress\":" << JsonNumber(result.stress)
-            << ",\"reserve\":" << JsonNumber(result.reserve) << ",\"allowableText\":" << JsonString(texts.allowable)
-            << ",\"stressText\":" << JsonString(texts.stress) << ",\"reserveText\":" << JsonString(texts.reserve)
-            << ",\"verdict\":" << JsonString(texts.verdict) << TraceMembers(record)
-            << BeamMember(beam) << "}\n";
-    } else {
-        out << EscapeText(file) << '\t' << texts.allowable << '\t' << texts.stress << '\t' << texts.reserve << '\t'
-            << texts.verdict << '\n';
-    }
-    return WeighBeam(options, file, evaluation, beam, result.fails() ? kSomeFailed : kAllPassed, err);
-}
-
-// The calculation of one file as a person reads it; returns the exit status.
-int TraceOne(const Settings &options, const std::string &file, const files::ReadResult &read, std::ostream &out,
-             std::ostream &err)
-{
-    out << "Soubor " << EscapeText(file) << " ("
-        << (options.shape == Shape::ULoop ? "U-dilatan" : "L-dilatan") << ")\n";
-    if (const auto *refused = std::get_if<files::FileError>(&read)) {
-        out << "  Chyba: " << EscapeText(refused->message) << "\n\n";
-        return kError;
-    }
-    const CheckRecord record = ComputeCheck(std::get<InputTexts>(read));
-    out << views::TraceText(record, views::TextsFrom::File);
-    if (!record.ran())
-        return kError;
-    if (std::holds_alternative<FpFault>(record.evaluation))
-        return kSomeFailed;
-    const bool fails = std::get<CheckResult>(record.evaluation).fails();
-    return WeighBeam(options, file, record.evaluation, record.beam, fails ? kSomeFailed : kAllPassed, err);
 }
 
 std::string Now()
@@ -449,175 +348,159 @@ std::string Now()
     return buf;
 }
 
-// Writes the calculation sheet of the file from the bytes it was read from;
-// the check line or the sweep has already been printed. Returns an error
+// The sheet of a file that could not be read.
+int ReportRefused(const std::string &message, std::ostream &err)
+{
+    err << "dilatany-check: protokol nelze sestavit: " << EscapeText(message) << '\n';
+    return kError;
+}
+
+// Writes the calculation sheet of the file's record and of the bytes it was
+// read from; its line or sweep has already been printed. Returns an error
 // status or kAllPassed.
-int WriteReport(const Settings &options, const std::string &file, const InputRead &read,
+int WriteReport(const std::string &report, const std::string &file, const InputRead &read, const CheckRecord &record,
                 const std::optional<std::string> &chartSvg, std::ostream &err)
 {
-    if (const auto *refused = std::get_if<files::FileError>(&read.set)) {
-        err << "dilatany-check: protokol nelze sestavit: " << EscapeText(refused->message) << '\n';
-        return kError;
-    }
-    ReportData data;
+    views::ReportData data;
     data.fileName = file;
-    data.sha256 = Sha256Hex(read.bytes);
+    data.sha256 = views::Sha256Hex(read.bytes);
     data.when = Now();
-    data.record = ComputeCheck(std::get<InputTexts>(read.set));
+    data.record = record;
     data.chartSvg = chartSvg;
-    if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*options.report), ReportHtml(data))) {
-        err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*options.report) << "“: " << *reason << '\n';
+    if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(report), ReportHtml(data))) {
+        err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(report) << "“: " << *reason << '\n';
         return kError;
     }
     return kAllPassed;
 }
 
-constexpr std::string_view kNoDefaultGrid = "Výchozí mřížku pro %1 nelze určit: „%2“ není číslo.";
-
-// The grid of a design command for one file: the one given, or the default
-// around the file's value. Writes the error line where there is none.
-std::optional<design::Grid> GridFor(const Settings &options, const std::string &file, const InputTexts &texts,
-                                    std::ostream &out)
+int CheckFiles(const Settings &command, std::istream &in, std::ostream &out, std::ostream &err)
 {
-    if (options.grid)
-        return options.grid;
-    const std::string &text = texts[options.field->index];
-    if (std::optional<design::Grid> grid = design::DefaultGrid(*options.field, text))
-        return grid;
-    ErrorLine(options, file, FillMessage(kNoDefaultGrid, {QuantityKey(options.field->quantity), text}), out);
-    return std::nullopt;
-}
-
-// Inputs other than NAME that are not numbers make every grid value fail the
-// same way: that is an error of the file, not an answer.
-std::optional<std::string> OtherInputsUnreadable(const Settings &options, const InputTexts &texts,
-                                                 const design::Grid &grid)
-{
-    InputTexts probe = texts;
-    probe[options.field->index] = grid.Text(0);
-    const Evaluation evaluation = Evaluate(probe);
-    const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation);
-    if (!unreadable)
-        return std::nullopt;
-    UnreadableInputs others;
-    for (const InputField *field : unreadable->fields)
-        if (field != options.field)
-            others.fields.push_back(field);
-    if (others.fields.empty())
-        return std::nullopt;
-    return NotNumbersMessage(others);
-}
-
-// A file read for a design command, with its grid.
-struct GridRun {
-    InputTexts texts;
-    design::Grid grid;
-};
-
-// Reads the file of a design command and finds its grid; where either is
-// refused, writes the error line and gives the exit status instead.
-std::variant<GridRun, int> PrepareGridRun(const Settings &options, const std::string &file, const files::ReadResult &read,
-                                          std::ostream &out)
-{
-    if (const auto *refused = std::get_if<files::FileError>(&read))
-        return ErrorLine(options, file, refused->message, out);
-    const InputTexts &texts = std::get<InputTexts>(read);
-    std::optional<design::Grid> grid = GridFor(options, file, texts, out);
-    if (!grid)
-        return kError;
-    if (const std::optional<std::string> message = OtherInputsUnreadable(options, texts, *grid))
-        return ErrorLine(options, file, *message, out);
-    return GridRun{texts, std::move(*grid)};
-}
-
-int SolveOne(const Settings &options, const std::string &file, const files::ReadResult &read, std::ostream &out)
-{
-    std::variant<GridRun, int> prepared = PrepareGridRun(options, file, read, out);
-    if (const int *status = std::get_if<int>(&prepared))
-        return *status;
-    const InputTexts &texts = std::get<GridRun>(prepared).texts;
-    const design::Grid *grid = &std::get<GridRun>(prepared).grid;
-
-    const std::vector<design::PassingRun> runs = design::PassingRuns(texts, *options.field, *grid, options.reserve);
-    const std::string_view name = QuantityKey(options.field->quantity);
-    if (options.json) {
-        out << '{' << JsonFileMember(file) << ",\"solve\":\"" << name << "\",\"unit\":"
-            << JsonString(options.field->unit) << ",\"from\":\"" << DecimalText(grid->from()) << "\",\"to\":\""
-            << DecimalText(grid->to()) << "\",\"step\":\"" << DecimalText(grid->step()) << "\",\"reserve\":"
-            << (options.reserveText ? *options.reserveText : std::string("null")) << ",\"passing\":[";
-        for (std::size_t r = 0; r < runs.size(); ++r)
-            out << (r ? "," : "") << "[\"" << grid->Text(runs[r].first) << "\",\"" << grid->Text(runs[r].last)
-                << "\"]";
-        out << "],\"current\":" << JsonString(texts[options.field->index]) << ",\"currentPasses\":"
-            << (design::Passes(Evaluate(texts), options.reserve) ? "true" : "false") << "}\n";
-    } else {
-        out << EscapeText(file) << '\t' << name << '\t';
-        if (runs.empty())
-            out << '-';
-        for (std::size_t r = 0; r < runs.size(); ++r)
-            out << (r ? "," : "") << grid->Text(runs[r].first) << ".." << grid->Text(runs[r].last);
-        out << '\n';
+    const std::unique_ptr<Printer> printer = PrinterFor(command.json, out);
+    int status = kAllPassed;
+    for (const std::string &file : command.files) {
+        const InputRead read = ReadOne(command, file, in);
+        const auto *refused = std::get_if<files::FileError>(&read.set);
+        std::optional<CheckRecord> record;
+        int one = kError;
+        if (refused) {
+            printer->Error(file, refused->message);
+        } else {
+            record = ComputeCheck(std::get<InputTexts>(read.set));
+            printer->Check(file, *record);
+            one = WeighBeam(command.strict, file, *record, err);
+        }
+        if (command.report) {
+            // The sheet is written only once its line has reached the reader.
+            if (!out.flush())
+                return kOutputError;
+            one = std::max(one, record ? WriteReport(*command.report, file, read, *record, std::nullopt, err)
+                                       : ReportRefused(refused->message, err));
+        }
+        status = std::max(status, one);
+        // Nothing more can reach the reader; main says why.
+        if (!out)
+            return kOutputError;
     }
-    return runs.empty() ? kSomeFailed : kAllPassed;
+    return status;
 }
 
-int SweepFile(const Settings &options, const std::string &file, const InputRead &read, std::ostream &out,
-              std::ostream &err)
+int TraceFiles(const Settings &command, std::istream &in, std::ostream &out, std::ostream &err)
 {
-    std::variant<GridRun, int> prepared = PrepareGridRun(options, file, read.set, out);
-    if (const int *status = std::get_if<int>(&prepared))
-        return *status;
-    const InputTexts &texts = std::get<GridRun>(prepared).texts;
-    const design::Grid *grid = &std::get<GridRun>(prepared).grid;
+    int status = kAllPassed;
+    for (const std::string &file : command.files) {
+        const InputRead read = ReadOne(command, file, in);
+        int one = kError;
+        if (const auto *refused = std::get_if<files::FileError>(&read.set)) {
+            PrintTraceRefused(out, file, command.shape, refused->message);
+        } else {
+            const CheckRecord record = ComputeCheck(std::get<InputTexts>(read.set));
+            PrintTrace(out, file, record);
+            one = WeighBeam(command.strict, file, record, err);
+        }
+        status = std::max(status, one);
+        if (!out)
+            return kOutputError;
+    }
+    return status;
+}
 
-    chart::SweepChart chart(*grid, options.field);
+// The file of a design command on its grid, or its error line already printed.
+std::optional<design::GridRun> PrepareGridRun(const Settings &question, const std::string &file,
+                                              const files::ReadResult &set, Printer &printer)
+{
+    if (const auto *refused = std::get_if<files::FileError>(&set)) {
+        printer.Error(file, refused->message);
+        return std::nullopt;
+    }
+    std::variant<design::GridRun, std::string> run =
+        design::PrepareGridRun(std::get<InputTexts>(set), *question.field, question.grid);
+    if (const auto *message = std::get_if<std::string>(&run)) {
+        printer.Error(file, *message);
+        return std::nullopt;
+    }
+    return std::move(std::get<design::GridRun>(run));
+}
+
+int SolveFiles(const Settings &command, std::istream &in, std::ostream &out)
+{
+    const std::unique_ptr<Printer> printer = PrinterFor(command.json, out);
+    int status = kAllPassed;
+    for (const std::string &file : command.files) {
+        const InputRead read = ReadOne(command, file, in);
+        int one = kError;
+        if (const std::optional<design::GridRun> run = PrepareGridRun(command, file, read.set, *printer)) {
+            const design::SolveRecord record = design::ComputeSolve(*run, command.minimumReserve);
+            printer->Solve(file, record);
+            one = record.runs.empty() ? kSomeFailed : kAllPassed;
+        }
+        status = std::max(status, one);
+        if (!out)
+            return kOutputError;
+    }
+    return status;
+}
+
+int Sweep(const Settings &command, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    const std::unique_ptr<Printer> printer = PrinterFor(command.json, out);
+    const InputRead read = ReadOne(command, command.files.front(), in);
+    const std::optional<design::GridRun> run = PrepareGridRun(command, command.files.front(), read.set, *printer);
+    if (!run)
+        return kError;
+
+    chart::SweepChart chart(run->grid, run->field);
     bool anyPasses = false;
     // Once standard output has failed nobody reads the lines: stop computing.
-    design::Sweep(texts, *options.field, *grid, [&](std::size_t, const std::string &text, const Evaluation &e) {
-        const bool passes = design::Passes(e, std::nullopt);
-        anyPasses = anyPasses || passes;
-        chart.Add(e, passes);
-        if (const auto *result = std::get_if<CheckResult>(&e)) {
-            const ResultTexts t = FormatResult(*result);
-            if (options.json)
-                out << "{\"value\":\"" << text << "\",\"status\":\"" << (result->fails() ? "fail" : "pass")
-                    << "\",\"allowable\":" << JsonNumber(result->allowable)
-                    << ",\"stress\":" << JsonNumber(result->stress) << ",\"reserve\":" << JsonNumber(result->reserve)
-                    << ",\"verdict\":" << JsonString(t.verdict) << "}\n";
-            else
-                out << text << '\t' << t.allowable << '\t' << t.stress << '\t' << t.reserve << '\t' << t.verdict << '\n';
-        } else if (const auto *fault = std::get_if<FpFault>(&e)) {
-            if (options.json)
-                out << "{\"value\":\"" << text << "\",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault)
-                    << "\"}\n";
-            else
-                out << text << "\tfault\t" << FaultName(*fault) << '\n';
-        } else {
-            const std::string message = NotNumbersMessage(std::get<UnreadableInputs>(e));
-            if (options.json)
-                out << "{\"value\":\"" << text << "\",\"status\":\"error\",\"message\":" << JsonString(message)
-                    << "}\n";
-            else
-                out << text << "\terror\t" << EscapeText(message) << '\n';
-        }
+    design::ComputeSweep(*run, [&](const design::SweepRow &row) {
+        anyPasses = anyPasses || row.passes;
+        chart.Add(row.evaluation, row.passes);
+        printer->Sweep(row);
         return static_cast<bool>(out);
     });
     // A chart or sheet of lines that never reached the reader would look
     // whole and be cut short: nothing is written once the output failed.
     if (!out.flush())
         return kOutputError;
-    chart.current = ParseNumber(texts[options.field->index]);
-    const std::string chartSvg = SweepChartSvg(chart);
-    if (options.plot) {
-        if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*options.plot), chartSvg)) {
-            err << "dilatany-check: graf nelze zapsat do „" << EscapeText(*options.plot) << "“: " << *reason << '\n';
+    chart.current = ParseNumber(run->texts[run->field->index]);
+    const std::string chartSvg = views::SweepChartSvg(chart);
+    if (command.plot) {
+        if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*command.plot), chartSvg)) {
+            err << "dilatany-check: graf nelze zapsat do „" << EscapeText(*command.plot) << "“: " << *reason << '\n';
             return kError;
         }
     }
-    if (options.report)
-        if (const int status = WriteReport(options, file, read, chartSvg, err); status != kAllPassed)
+    if (command.report)
+        if (const int status = WriteReport(*command.report, command.files.front(), read, ComputeCheck(run->texts), chartSvg, err);
+            status != kAllPassed)
             return status;
     return anyPasses ? kAllPassed : kSomeFailed;
+}
+
+int SweepFile(const Settings &command, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    const int status = Sweep(command, in, out, err);
+    return out ? status : kOutputError;
 }
 
 } // namespace
@@ -633,33 +516,13 @@ int RunChecker(std::span<const std::string> args, std::istream &in, std::ostream
         out << UsageText();
         return kAllPassed;
     }
-    if (options->mode == Task::Sweep) {
-        const std::string &file = options->files.front();
-        const int status = SweepFile(*options, file, ReadOne(*options, file, in), out, err);
-        return out ? status : kOutputError;
+    switch (options->mode) {
+    case Task::Check: return CheckFiles(*options, in, out, err);
+    case Task::Trace: return TraceFiles(*options, in, out, err);
+    case Task::Solve: return SolveFiles(*options, in, out);
+    case Task::Sweep: return SweepFile(*options, in, out, err);
     }
-    int status = kAllPassed;
-    for (const std::string &file : options->files) {
-        const InputRead read = ReadOne(*options, file, in);
-        int one = kAllPassed;
-        if (options->mode == Task::Solve)
-            one = SolveOne(*options, file, read.set, out);
-        else if (options->mode == Task::Trace)
-            one = TraceOne(*options, file, read.set, out, err);
-        else
-            one = CheckOne(*options, file, read.set, out, err);
-        if (options->report) {
-            // The sheet is written only once its line has reached the reader.
-            if (!out.flush())
-                return kOutputError;
-            one = std::max(one, WriteReport(*options, file, read, std::nullopt, err));
-        }
-        status = std::max(status, one);
-        // Nothing more can reach the reader; main says why.
-        if (!out)
-            return kOutputError;
-    }
-    return status;
+    return kError;
 }
 
 } // namespace dilatany::cli
