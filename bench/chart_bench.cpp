@@ -31,7 +31,7 @@ design::Grid GridOf(std::size_t values)
 void BM_SweepChartLayout(benchmark::State &state)
 {
     const design::Grid grid = GridOf(static_cast<std::size_t>(state.range(0)));
-    const InputField *field = design::FindInput(Shape::ULoop, "L2");
+    const InputField *field = FindFieldByKey(Shape::ULoop, "L2");
     for (auto _ : state) {
         chart::SweepChart chart(grid, field);
         for (std::size_t n = 0; n < grid.size(); ++n) {
@@ -48,7 +48,7 @@ BENCHMARK(BM_SweepChartLayout)->Arg(300)->Arg(1'000'000)->Unit(benchmark::kMilli
 void BM_SweepChartSvg(benchmark::State &state)
 {
     const design::Grid grid = GridOf(static_cast<std::size_t>(state.range(0)));
-    chart::SweepChart chart(grid, design::FindInput(Shape::ULoop, "L2"));
+    chart::SweepChart chart(grid, FindFieldByKey(Shape::ULoop, "L2"));
     for (std::size_t n = 0; n < grid.size(); ++n) {
         const Evaluation e = Outcome(n);
         chart.Add(e, std::holds_alternative<CheckResult>(e) && !std::get<CheckResult>(e).fails());

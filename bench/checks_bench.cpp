@@ -176,7 +176,7 @@ BENCHMARK(BM_ReadDefaultFile);
 void BM_Solve20000(benchmark::State &state)
 {
     const InputTexts texts = DefaultTexts(Shape::ULoop);
-    const InputField &field = *design::FindInput(Shape::ULoop, "L2");
+    const InputField &field = *FindFieldByKey(Shape::ULoop, "L2");
     const design::Grid grid = std::get<design::Grid>(design::MakeGrid("0", "199990", "10"));
     for (auto _ : state)
         benchmark::DoNotOptimize(design::PassingRuns(texts, field, grid, std::nullopt));
@@ -187,7 +187,7 @@ BENCHMARK(BM_Solve20000)->Unit(benchmark::kMillisecond);
 void BM_SolveLBend20000(benchmark::State &state)
 {
     const InputTexts texts = DefaultTexts(Shape::LBend);
-    const InputField &field = *design::FindInput(Shape::LBend, "L2");
+    const InputField &field = *FindFieldByKey(Shape::LBend, "L2");
     const design::Grid grid = std::get<design::Grid>(design::MakeGrid("0.001", "20", "0.001"));
     for (auto _ : state)
         benchmark::DoNotOptimize(design::PassingRuns(texts, field, grid, std::nullopt));

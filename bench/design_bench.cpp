@@ -24,7 +24,7 @@ void BM_RangeAndChart(benchmark::State &state)
 {
     const Shape shape = state.range(1) == 0 ? Shape::ULoop : Shape::LBend;
     const InputTexts texts = DefaultTexts(shape);
-    const InputField &field = *design::FindInput(shape, "L2");
+    const InputField &field = *FindFieldByKey(shape, "L2");
     const design::Grid grid = GridOf(texts, field, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         const design::GridAnswer answer = design::AnswerGrid(texts, field, grid, 20.0);

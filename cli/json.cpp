@@ -36,6 +36,22 @@ std::string JsonString(std::string_view text)
     return out;
 }
 
+std::string JsonFileMember(std::string_view name)
+{
+    std::string out = "\"file\":" + JsonString(name);
+    if (!IsUtf8(name)) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out += ",\"fileBytes\":\"";
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            out += kDigits[byte >> 4];
+            out += kDigits[byte & 0x0F];
+        }
+        out += '"';
+    }
+    return out;
+}
+
 std::string JsonNumber(float value)
 {
     if (!std::isfinite(value))

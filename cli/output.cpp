@@ -1,38 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output.h"
 
-#include "cli/json.h"
-#include "core/utf8.h"
-
 #include <cerrno>
 #include <cstring>
 #include <ostream>
 
 namespace dilatany::cli {
-namespace {
-
-void AppendHexByte(std::string &out, unsigned char byte, bool withPrefix)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    if (withPrefix)
-        out += "\\x";
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0x0F];
-}
-
-} // namespace
-
-std::string JsonFileMember(std::string_view name)
-{
-    std::string out = "\"file\":" + JsonString(name);
-    if (!dilatany::IsUtf8(name)) {
-        out += ",\"fileBytes\":\"";
-        for (const char c : name)
-            AppendHexByte(out, static_cast<unsigned char>(c), false);
-        out += '"';
-    }
-    return out;
-}
 
 int OutputFailed(int errorNumber, std::ostream &err)
 {

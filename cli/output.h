@@ -8,20 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "cli/exit_status.h"
 #include "views/escape.h"
 
 namespace dilatany::cli {
 
 using views::EscapeText;
-
-/// The "file" member of a JSON record, without braces: "file":"NAME", and
-/// where the name is not UTF-8 also "fileBytes":"HEX", the name's bytes as
-/// lowercase hexadecimal (JSON strings can only carry Unicode, so "file" then
-/// shows U+FFFD in place of each stray byte).
-std::string JsonFileMember(std::string_view name);
-
-/// Exit status when standard output cannot be written.
-inline constexpr int kOutputError = 3;
 
 /// What to do once writing standard output failed with `errorNumber` (errno):
 /// a closed pipe (EPIPE; the reader, e.g. `head`, has all it wants) ends

@@ -18,11 +18,13 @@ function(dilatany_gzip source output)
 endfunction()
 set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_out})
-dilatany_gzip(${PROJECT_SOURCE_DIR}/cli/dilatany-check.1 ${packaging_out}/dilatany-check.1.gz)
+dilatany_gzip(${DILATANY_CHECK_MANUAL_PAGE} ${packaging_out}/dilatany-check.1.gz)
 dilatany_gzip(${PROJECT_SOURCE_DIR}/app/dilatany.1 ${packaging_out}/dilatany.1.gz)
 dilatany_gzip(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${packaging_out}/changelog.gz)
 add_custom_target(dilatany_package_files ALL DEPENDS
   ${packaging_out}/dilatany-check.1.gz ${packaging_out}/dilatany.1.gz ${packaging_out}/changelog.gz)
+# The checker's page is written by the build (cli/CMakeLists.txt).
+add_dependencies(dilatany_package_files dilatany_check_manual_page)
 
 # The changelog's newest entry names the version being packaged.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog changelog_top LIMIT_COUNT 1)

@@ -191,33 +191,6 @@ std::string DecimalText(Decimal value)
     return negative ? "-" + digits : digits;
 }
 
-std::string_view QuantityKey(Quantity quantity)
-{
-    switch (quantity) {
-    case Quantity::D: return "D";
-    case Quantity::s: return "s";
-    case Quantity::R: return "R";
-    case Quantity::L1: return "L1";
-    case Quantity::L2: return "L2";
-    case Quantity::L3: return "L3";
-    case Quantity::Lf: return "Lf";
-    case Quantity::alpha: return "alpha";
-    case Quantity::E: return "E";
-    case Quantity::f: return "f";
-    case Quantity::tw: return "tw";
-    case Quantity::tm: return "tm";
-    }
-    return {};
-}
-
-const InputField *FindInput(Shape shape, std::string_view key)
-{
-    for (const InputField &field : Fields(shape))
-        if (QuantityKey(field.quantity) == key)
-            return &field;
-    return nullptr;
-}
-
 Grid::Grid(Decimal from, Decimal to, Decimal step, std::size_t count)
     : m_from(from), m_to(to), m_step(step), m_count(count)
 {

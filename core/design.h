@@ -43,13 +43,6 @@ std::optional<Decimal> ParseDecimal(std::string_view text);
 /// The shortest text of the value: "0.07", "1250", "12.5", "-0.5", "0".
 std::string DecimalText(Decimal value);
 
-/// The name of an input as the options and the JSON output write it:
-/// "D", "s", "R", "L1", "L2", "L3", "Lf", "alpha", "E", "f", "tw", "tm".
-std::string_view QuantityKey(Quantity quantity);
-
-/// The input of the shape with that key, or nullptr.
-const InputField *FindInput(Shape shape, std::string_view key);
-
 /// Largest grid that is computed.
 inline constexpr std::size_t kMaxGridValues = 1'000'000;
 

@@ -91,14 +91,25 @@ std::vector<TraceValue> TraceQuantities(const CheckTrace &trace)
 
 std::vector<TraceValue> TraceInputs(const CheckTrace &trace)
 {
+    // The inputs in the order of the quantities, each keyed as the field table names it.
+    std::vector<TraceValue> values;
+    auto add = [&](Quantity q, float value) { values.push_back({QuantityKey(q), value}); };
     if (const auto *u = std::get_if<ULoopTrace>(&trace)) {
         const ULoopUsedInputs &in = u->inputs;
-        return {{"D", in.D},   {"s", in.s},         {"R", in.R}, {"L1", in.L1}, {"L2", in.L2}, {"L3", in.L3},
-                {"Lf", in.Lf}, {"alpha", in.alpha}, {"E", in.E}, {"f", in.f},   {"tw", in.tw}, {"tm", in.tm}};
+        for (const auto &[q, value] : {std::pair{Quantity::D, in.D}, {Quantity::s, in.s}, {Quantity::R, in.R},
+                                       {Quantity::L1, in.L1}, {Quantity::L2, in.L2}, {Quantity::L3, in.L3},
+                                       {Quantity::Lf, in.Lf}, {Quantity::alpha, in.alpha}, {Quantity::E, in.E},
+                                       {Quantity::f, in.f}, {Quantity::tw, in.tw}, {Quantity::tm, in.tm}})
+            add(q, value);
+        return values;
     }
     const LBendUsedInputs &in = std::get<LBendTrace>(trace).inputs;
-    return {{"D", in.D},         {"s", in.s}, {"R", in.R}, {"L1", in.L1}, {"L2", in.L2},
-            {"alpha", in.alpha}, {"E", in.E}, {"f", in.f}, {"tw", in.tw}, {"tm", in.tm}};
+    for (const auto &[q, value] : {std::pair{Quantity::D, in.D}, {Quantity::s, in.s}, {Quantity::R, in.R},
+                                   {Quantity::L1, in.L1}, {Quantity::L2, in.L2}, {Quantity::alpha, in.alpha},
+                                   {Quantity::E, in.E}, {Quantity::f, in.f}, {Quantity::tw, in.tw},
+                                   {Quantity::tm, in.tm}})
+        add(q, value);
+    return values;
 }
 
 std::span<const std::string_view> FaultStepKeys(Shape shape)

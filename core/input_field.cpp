@@ -11,33 +11,53 @@ constexpr std::string_view kMaterial = "Materiál";
 constexpr std::string_view kTemperatures = "Teploty";
 
 constexpr std::array<InputField, 12> kULoopFields{{
-    {0, "Součinitel teplotní roztažnosti ", "[1/K]", "0.00012", kMaterial, Quantity::alpha, "α", Scaling::AsTyped},
-    {1, "Modul pružnosti ", "[MPa]", "1150", kMaterial, Quantity::E, "E", Scaling::MegapascalsToPascals},
-    {2, "Pevnost", "[MPa]", "27", kMaterial, Quantity::f, "f", Scaling::StrengthToAllowable},
-    {3, "Teplota vody", "[C]", "90", kTemperatures, Quantity::tw, "t_w", Scaling::AsTyped},
-    {4, "Teplota montáže", "[C]", "10", kTemperatures, Quantity::tm, "t_m", Scaling::AsTyped},
-    {5, "Délka L1", "[mm]", "1000", kGeometry, Quantity::L1, "L1", Scaling::MillimetresToMetres},
-    {8, "Vzdálenost pevných bodů", "[m]", "60", kGeometry, Quantity::Lf, "L_f", Scaling::AsTyped},
-    {9, "Délka L3", "[mm]", "700", kGeometry, Quantity::L3, "L3", Scaling::MillimetresToMetres},
-    {10, "Délka L2", "[mm]", "1500", kGeometry, Quantity::L2, "L2", Scaling::MillimetresToMetres},
+    {0, "Součinitel teplotní roztažnosti ", "[1/K]", "0.00012", kMaterial, Quantity::alpha, "α", Scaling::AsTyped,
+     "součinitel teplotní roztažnosti", "1/K"},
+    {1, "Modul pružnosti ", "[MPa]", "1150", kMaterial, Quantity::E, "E", Scaling::MegapascalsToPascals,
+     "modul pružnosti", "Pa"},
+    {2, "Pevnost", "[MPa]", "27", kMaterial, Quantity::f, "f", Scaling::StrengthToAllowable,
+     "pevnost", "MPa"},
+    {3, "Teplota vody", "[C]", "90", kTemperatures, Quantity::tw, "t_w", Scaling::AsTyped,
+     "teplota vody", "°C"},
+    {4, "Teplota montáže", "[C]", "10", kTemperatures, Quantity::tm, "t_m", Scaling::AsTyped,
+     "teplota montáže", "°C"},
+    {5, "Délka L1", "[mm]", "1000", kGeometry, Quantity::L1, "L1", Scaling::MillimetresToMetres,
+     "přímý úsek vedle dilatanu", "m"},
+    {8, "Vzdálenost pevných bodů", "[m]", "60", kGeometry, Quantity::Lf, "L_f", Scaling::AsTyped,
+     "vzdálenost pevných bodů", "m"},
+    {9, "Délka L3", "[mm]", "700", kGeometry, Quantity::L3, "L3", Scaling::MillimetresToMetres,
+     "vrchol dilatanu", "m"},
+    {10, "Délka L2", "[mm]", "1500", kGeometry, Quantity::L2, "L2", Scaling::MillimetresToMetres,
+     "rameno dilatanu", "m"},
     {12, "Poloměr ohybu dilatanu R", "[mm]", "200", kGeometry, Quantity::R, "R", Scaling::MillimetresToMetres,
-     "(ke střednici)"},
-    {13, "Tloušťka stěny potrubí", "[mm]", "4.5", kGeometry, Quantity::s, "s", Scaling::MillimetresToMetres},
-    {14, "Vnější průmer potrubí", "[mm]", "159", kGeometry, Quantity::D, "D", Scaling::MillimetresToMetres},
+     "poloměr ohybu ke střednici (0: ostrý roh)", "m", "(ke střednici)"},
+    {13, "Tloušťka stěny potrubí", "[mm]", "4.5", kGeometry, Quantity::s, "s", Scaling::MillimetresToMetres,
+     "tloušťka stěny potrubí", "m"},
+    {14, "Vnější průmer potrubí", "[mm]", "159", kGeometry, Quantity::D, "D", Scaling::MillimetresToMetres,
+     "vnější průměr potrubí", "m"},
 }};
 
 constexpr std::array<InputField, 10> kLBendFields{{
-    {0, "Součinitel teplotní roztažnosti ", "[1/K]", "0.00012", kMaterial, Quantity::alpha, "α", Scaling::AsTyped},
-    {1, "Modul pružnosti ", "[MPa]", "1150", kMaterial, Quantity::E, "E", Scaling::MegapascalsToPascals},
-    {2, "Pevnost", "[MPa]", "27", kMaterial, Quantity::f, "f", Scaling::StrengthToAllowable},
-    {3, "Teplota vody", "[C]", "90", kTemperatures, Quantity::tw, "t_w", Scaling::AsTyped},
-    {4, "Teplota montáže", "[C]", "10", kTemperatures, Quantity::tm, "t_m", Scaling::AsTyped},
-    {10, "Délka L2", "[m]", "5", kGeometry, Quantity::L2, "L2", Scaling::AsTyped},
-    {11, "Délka L1", "[m]", "15", kGeometry, Quantity::L1, "L1", Scaling::AsTyped},
+    {0, "Součinitel teplotní roztažnosti ", "[1/K]", "0.00012", kMaterial, Quantity::alpha, "α", Scaling::AsTyped,
+     "součinitel teplotní roztažnosti", "1/K"},
+    {1, "Modul pružnosti ", "[MPa]", "1150", kMaterial, Quantity::E, "E", Scaling::MegapascalsToPascals,
+     "modul pružnosti", "Pa"},
+    {2, "Pevnost", "[MPa]", "27", kMaterial, Quantity::f, "f", Scaling::StrengthToAllowable,
+     "pevnost", "MPa"},
+    {3, "Teplota vody", "[C]", "90", kTemperatures, Quantity::tw, "t_w", Scaling::AsTyped,
+     "teplota vody", "°C"},
+    {4, "Teplota montáže", "[C]", "10", kTemperatures, Quantity::tm, "t_m", Scaling::AsTyped,
+     "teplota montáže", "°C"},
+    {10, "Délka L2", "[m]", "5", kGeometry, Quantity::L2, "L2", Scaling::AsTyped,
+     "kratší rameno (rameno 2)", "m"},
+    {11, "Délka L1", "[m]", "15", kGeometry, Quantity::L1, "L1", Scaling::AsTyped,
+     "delší rameno (rameno 1)", "m"},
     {12, "Poloměr ohybu dilatanu R", "[mm]", "200", kGeometry, Quantity::R, "R", Scaling::MillimetresToMetres,
-     "(ke střednici)"},
-    {13, "Tloušťka stěny potrubí", "[mm]", "4.5", kGeometry, Quantity::s, "s", Scaling::MillimetresToMetres},
-    {14, "Vnější pruměr potrubí", "[mm]", "159", kGeometry, Quantity::D, "D", Scaling::MillimetresToMetres},
+     "poloměr ohybu ke střednici (0: ostrý roh)", "m", "(ke střednici)"},
+    {13, "Tloušťka stěny potrubí", "[mm]", "4.5", kGeometry, Quantity::s, "s", Scaling::MillimetresToMetres,
+     "tloušťka stěny potrubí", "m"},
+    {14, "Vnější pruměr potrubí", "[mm]", "159", kGeometry, Quantity::D, "D", Scaling::MillimetresToMetres,
+     "vnější průměr potrubí", "m"},
 }};
 
 constexpr std::array<std::int16_t, 12> kULoopReadOrder{14, 13, 12, 5, 10, 9, 8, 0, 1, 2, 3, 4};
@@ -46,7 +66,24 @@ constexpr std::array<std::int16_t, 10> kLBendReadOrder{14, 13, 12, 11, 10, 0, 1,
 constexpr std::array<std::int16_t, 12> kULoopFileOrder{0, 1, 2, 3, 4, 8, 9, 10, 5, 12, 13, 14};
 constexpr std::array<std::int16_t, 10> kLBendFileOrder{0, 1, 2, 3, 4, 10, 11, 12, 13, 14};
 
+// By Quantity, in the enumeration's order.
+constexpr std::string_view kQuantityKeys[] = {"D", "s", "R", "L1", "L2", "L3", "Lf", "alpha", "E", "f", "tw", "tm"};
+static_assert(std::size(kQuantityKeys) == static_cast<std::size_t>(Quantity::tm) + 1);
+
 } // namespace
+
+std::string_view QuantityKey(Quantity quantity)
+{
+    return kQuantityKeys[static_cast<std::size_t>(quantity)];
+}
+
+const InputField *FindFieldByKey(Shape shape, std::string_view key)
+{
+    for (const InputField &field : Fields(shape))
+        if (QuantityKey(field.quantity) == key)
+            return &field;
+    return nullptr;
+}
 
 std::span<const InputField> Fields(Shape shape)
 {

@@ -17,7 +17,12 @@ enum class Shape { ULoop, LBend };
 /// The quantity an input box carries; the checks name their inputs by it.
 enum class Quantity { D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm };
 
-/// How a check scales the converted number before use.
+/// The name of a quantity as the options, the JSON output and the traces write
+/// it: "D", "s", "R", "L1", "L2", "L3", "Lf", "alpha", "E", "f", "tw", "tm".
+std::string_view QuantityKey(Quantity quantity);
+
+/// How a check scales the converted number before use; the unit it is used
+/// in is the field's siUnit.
 enum class Scaling {
     AsTyped,
     MillimetresToMetres,   // divided by 1000
@@ -30,14 +35,19 @@ enum class Scaling {
 struct InputField {
     std::int16_t index;            // index in the window's Text1 array
     std::string_view caption;
-    std::string_view unit;
+    std::string_view unit;         // the unit typed, as the window writes it: "[mm]"
     std::string_view defaultText;
     std::string_view group;        // "Geometrie", "Materiál" or "Teploty"
-    Quantity quantity;
-    std::string_view symbol;
-    Scaling scaling;
+    Quantity quantity;             // its key is QuantityKey(quantity)
+    std::string_view symbol;       // "α", "t_w", "L_f"
+    Scaling scaling;               // from the unit typed to siUnit
+    std::string_view meaning;      // a short Czech meaning: "vnější průměr potrubí"
+    std::string_view siUnit;       // the unit the check uses it in: "m", "Pa", "°C"
     std::string_view note = {};    // a second caption line under the caption, if any
 };
+
+/// The input of the shape with that key (QuantityKey), or nullptr.
+const InputField *FindFieldByKey(Shape shape, std::string_view key);
 
 /// Highest box index of either window plus one; boxes 0 .. 14 with gaps.
 inline constexpr std::size_t kBoxSlots = 15;

@@ -9,20 +9,13 @@
 namespace dilatany::views {
 namespace {
 
+// The quantities of the checks other than their inputs, by trace key.
 struct Entry {
     std::string_view key;
     QuantityText text;
 };
 
 constexpr Entry kCommon[] = {
-    {"D", {"D", "vnější průměr potrubí", "m"}},
-    {"s", {"s", "tloušťka stěny potrubí", "m"}},
-    {"R", {"R", "poloměr ohybu ke střednici (0: ostrý roh)", "m"}},
-    {"alpha", {"α", "součinitel teplotní roztažnosti", "1/K"}},
-    {"E", {"E", "modul pružnosti", "Pa"}},
-    {"f", {"f", "pevnost", "MPa"}},
-    {"tw", {"t_w", "teplota vody", "°C"}},
-    {"tm", {"t_m", "teplota montáže", "°C"}},
     {"I", {"I", "kvadratický moment průřezu potrubí", "m⁴"}},
     {"lambda", {"λ", "charakteristika poddajnosti oblouku", "–"}},
     {"i", {"i", "součinitel zvýšení napětí v oblouku", "–"}},
@@ -34,10 +27,6 @@ constexpr Entry kCommon[] = {
 };
 
 constexpr Entry kULoop[] = {
-    {"L1", {"L1", "přímý úsek vedle dilatanu", "m"}},
-    {"L2", {"L2", "rameno dilatanu", "m"}},
-    {"L3", {"L3", "vrchol dilatanu", "m"}},
-    {"Lf", {"L_f", "vzdálenost pevných bodů", "m"}},
     {"dL", {"ΔL", "tepelné prodloužení mezi pevnými body", "m"}},
     {"Ls", {"L_s", "pružná délka dilatanu", "m"}},
     {"yc", {"y_c", "vzdálenost pružného středu od osy potrubí", "m"}},
@@ -49,8 +38,6 @@ constexpr Entry kULoop[] = {
 };
 
 constexpr Entry kLBend[] = {
-    {"L1", {"L1", "delší rameno (rameno 1)", "m"}},
-    {"L2", {"L2", "kratší rameno (rameno 2)", "m"}},
     {"Ls", {"L_s", "pružná délka čáry", "m"}},
     {"xc", {"x_c", "pružný střed, vzdálenost podél ramene 2", "m"}},
     {"yc", {"y_c", "pružný střed, vzdálenost podél ramene 1", "m"}},
@@ -71,6 +58,9 @@ constexpr Entry kLBend[] = {
 
 QuantityText TextOf(Shape shape, std::string_view key)
 {
+    // An input as used: its texts are those of its field.
+    if (const InputField *field = FindFieldByKey(shape, key))
+        return {field->symbol, field->meaning, field->siUnit};
     for (const Entry &e : shape == Shape::ULoop ? std::span<const Entry>(kULoop) : std::span<const Entry>(kLBend))
         if (e.key == key)
             return e.text;

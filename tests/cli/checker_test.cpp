@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/checker.h"
+#include "cli/help.h"
 #include "cli/json.h"
 #include "cli/output.h"
 #include "core/utf8.h"
@@ -7,6 +8,7 @@
 #include "views/report.h"
 #include "views/sha256.h"
 #include "views/svg_chart.h"
+#include "tests/views/markup.h"
 #include "core/design.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ namespace dilatany::cli {
 namespace {
 
 using namespace dilatany::views;
+using namespace dilatany::test;
 
 namespace fs = std::filesystem;
 
@@ -293,28 +296,6 @@ TEST(OutputFailed, a_closed_pipe_is_quiet_and_other_failures_are_reported)
     EXPECT_EQ(loud.str(), "dilatany-check: výsledky nelze zapsat na standardní výstup: na zařízení není volné místo\n");
 }
 
-TEST(EscapeText, keeps_one_record_on_one_line_and_names_distinct)
-{
-    struct Case {
-        const char *name;
-        std::string text;
-        std::string escaped;
-    };
-    const Case cases[] = {
-        {"plain UTF-8 stays", "Měření/ů.dat", "Měření/ů.dat"},
-        {"tab and line ends", "a\tb\nc\rd", "a\\tb\\nc\\rd"},
-        {"a backslash is doubled, so escapes stay distinct", "a\\nb", "a\\\\nb"},
-        {"other control bytes", std::string("a\x01\x7f", 3) + std::string(1, '\0'), "a\\x01\\x7f\\x00"},
-        {"bytes that are not UTF-8", "\xff.dat", "\\xff.dat"},
-        {"a cut sequence", "x\xc3", "x\\xc3"},
-        {"C1 controls and line separators", "\xc2\x85|\xe2\x80\xa8", "\\xc2\\x85|\\xe2\\x80\\xa8"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(EscapeText(c.text), c.escaped);
-    }
-}
-
 // The arguments arrive as UTF-8 on every platform; on Windows the name must
 // reach the file system as UTF-16, not through the ANSI code page.
 TEST_F(CheckerTest, a_name_with_czech_letters_opens_the_file)
@@ -470,56 +451,6 @@ TEST_F(CheckerTest, sweep_prints_every_grid_value)
     EXPECT_EQ(Check({"u", "--sweep", "Lf=300:400:100", u}).status, kSomeFailed);
 }
 
-// Elements of an XML document, each checked for balance and quoted attributes.
-struct XmlElement {
-    std::string name;
-    std::map<std::string, std::string> attributes;
-};
-
-std::vector<XmlElement> ParseXml(const std::string &text)
-{
-    std::vector<XmlElement> elements;
-    std::vector<std::string> open;
-    std::size_t pos = 0;
-    while ((pos = text.find('<', pos)) != std::string::npos) {
-        const std::size_t end = text.find('>', pos);
-        EXPECT_NE(end, std::string::npos);
-        if (end == std::string::npos)
-            break;
-        std::string tag = text.substr(pos + 1, end - pos - 1);
-        pos = end + 1;
-        if (tag.starts_with("?") || tag.starts_with("!"))
-            continue;
-        if (tag.starts_with("/")) {
-            EXPECT_FALSE(open.empty());
-            if (open.empty())
-                break;
-            EXPECT_EQ(tag.substr(1), open.back());
-            open.pop_back();
-            continue;
-        }
-        const bool selfClosing = tag.ends_with("/");
-        if (selfClosing)
-            tag.pop_back();
-        XmlElement element;
-        std::smatch m;
-        std::regex_search(tag, m, std::regex("^([A-Za-z][\\w:-]*)"));
-        element.name = m[1];
-        std::string rest = m.suffix();
-        const std::regex attribute("^\\s+([\\w:-]+)=\"([^\"<&]*)\"");
-        while (std::regex_search(rest, m, attribute)) {
-            element.attributes[m[1]] = m[2];
-            rest = m.suffix();
-        }
-        EXPECT_TRUE(std::regex_match(rest, std::regex("\\s*"))) << "in <" << tag << ">";
-        if (!selfClosing)
-            open.push_back(element.name);
-        elements.push_back(element);
-    }
-    EXPECT_TRUE(open.empty());
-    return elements;
-}
-
 TEST_F(CheckerTest, sweep_plot_is_svg_with_the_series_and_the_passing_range)
 {
     const std::string u = ULoop("u.dat");
@@ -571,22 +502,6 @@ TEST_F(CheckerTest, sweep_plot_is_svg_with_the_series_and_the_passing_range)
     EXPECT_NEAR(std::stod(byId["current"].attributes.at("x1")), stress[6].first, 0.02);
     EXPECT_NE(svg.find("Délka L2 [mm]"), std::string::npos);
     EXPECT_NE(svg.find("Napětí [MPa]"), std::string::npos);
-}
-
-TEST(SvgChart, a_fault_breaks_the_series_and_texts_are_escaped)
-{
-    InputField field = *FindField(Shape::ULoop, 2);
-    field.caption = "a<b&c";
-    chart::SweepChart chart(std::get<design::Grid>(design::ParseGrid("0:3:1")), &field);
-    chart.Add(FpFault::DivisionByZero, false);
-    chart.Add(CheckResult{1, 2, -100}, false);
-    chart.Add(FpFault::Overflow, false);
-    chart.Add(CheckResult{1, 0.5f, 50}, true);
-    const std::string svg = SweepChartSvg(chart);
-    ParseXml(svg);
-    EXPECT_NE(svg.find("id=\"stress-2\""), std::string::npos);
-    EXPECT_EQ(svg.find("id=\"stress-3\""), std::string::npos);
-    EXPECT_NE(svg.find("a&lt;b&amp;c"), std::string::npos);
 }
 
 TEST_F(CheckerTest, json_of_the_l_bend_carries_the_legs_after_the_exchange_and_the_loads)
@@ -680,30 +595,6 @@ std::string ReadAll(const std::string &path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The texts of the table cells of a page, in order, with the entities undone.
-std::vector<std::string> Cells(const std::string &html)
-{
-    std::vector<std::string> cells;
-    const std::regex cell("<td[^>]*>([^<]*)</td>");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), cell); it != std::sregex_iterator(); ++it) {
-        std::string text = (*it)[1];
-        for (const auto &[entity, c] : std::vector<std::pair<std::string, std::string>>{
-                 {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
-            for (std::size_t p; (p = text.find(entity)) != std::string::npos;)
-                text.replace(p, entity.size(), c);
-        cells.push_back(text);
-    }
-    return cells;
-}
-
-bool HasRow(const std::vector<std::string> &cells, const std::vector<std::string> &row)
-{
-    for (std::size_t n = 0; n + row.size() <= cells.size(); ++n)
-        if (std::equal(row.begin(), row.end(), cells.begin() + static_cast<std::ptrdiff_t>(n)))
-            return true;
-    return false;
-}
-
 TEST_F(CheckerTest, report_holds_every_input_quantity_load_and_result)
 {
     // A file name and a box text with characters HTML must escape. Windows
@@ -744,28 +635,6 @@ TEST_F(CheckerTest, report_holds_every_input_quantity_load_and_result)
     // The window's own drawing, inline.
     EXPECT_NE(html.find("<title>U-loop</title>"), std::string::npos);
     EXPECT_EQ(html.find("<?xml", html.find("<body>")), std::string::npos);
-}
-
-TEST(Report, a_fault_names_its_step_and_a_chart_is_added)
-{
-    ReportData data;
-    data.fileName = "l.dat";
-    data.sha256 = std::string(64, '0');
-    data.when = "2026-12-11 15:00:00";
-    InputTexts texts = DefaultTexts(Shape::LBend);
-    texts[10] = "0";
-    texts[12] = "0";
-    data.record = ComputeCheck(texts);
-    data.chartSvg = "<?xml version=\"1.0\"?>\n<svg id=\"chart\"></svg>\n";
-    const std::string html = ReportHtml(data);
-    ParseXml(html);
-    EXPECT_NE(html.find("Výpočet nelze dokončit: dělení nulou. Krok: F1 (síla rovnoběžná s ramenem 1)"),
-              std::string::npos);
-    EXPECT_EQ(html.find("class=\"verdict\""), std::string::npos);
-    EXPECT_NE(html.find("<title>L-bend</title>"), std::string::npos);
-    EXPECT_NE(html.find("<div class=\"chart\"><svg id=\"chart\"></svg>"), std::string::npos);
-    EXPECT_NE(html.find("<td>2026-12-11 15:00:00</td>"), std::string::npos);
-    EXPECT_TRUE(HasRow(Cells(html), {"Délka L2", "0", "[m]"}));
 }
 
 TEST_F(CheckerTest, report_takes_the_project_block_as_options_and_states_the_method)
@@ -1090,8 +959,18 @@ TEST(CheckerUsage, the_examples_of_the_help_hold)
     fs::create_directories(dir / "examples");
     for (const char *name : {"u-default.dat", "u-steel.dat", "l-default.dat", "l-steel.dat"})
         fs::copy_file(fs::path(DILATANY_EXAMPLES) / name, dir / "examples" / name);
-    const fs::path before = fs::current_path();
-    fs::current_path(dir);
+    // Back to the first working directory and the folder gone on every way
+    // out, an assertion that returns early included.
+    struct InFolder {
+        explicit InFolder(const fs::path &folder) : dir(folder), before(fs::current_path()) { fs::current_path(dir); }
+        ~InFolder()
+        {
+            std::error_code ignored;
+            fs::current_path(before, ignored);
+            fs::remove_all(dir, ignored);
+        }
+        fs::path dir, before;
+    } inFolder(dir);
 
     std::istringstream help(UsageText());
     std::string line;
@@ -1121,8 +1000,6 @@ TEST(CheckerUsage, the_examples_of_the_help_hold)
     }
     EXPECT_TRUE(fs::exists("graf.svg"));
     EXPECT_TRUE(fs::exists("protokol.html"));
-    fs::current_path(before);
-    fs::remove_all(dir);
 }
 
 } // namespace

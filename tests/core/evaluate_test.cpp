@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -135,6 +136,39 @@ TEST(Evaluate, unreadable_texts_leave_the_shapes_empty_trace)
     ASSERT_TRUE(std::holds_alternative<LBendTrace>(trace));
     EXPECT_TRUE(std::get<LBendTrace>(trace).faultAt.empty());
     EXPECT_EQ(std::get<LBendTrace>(trace).inputs.D, 0.0f);
+}
+
+// The field table says how each check scales a typed value into the unit it
+// uses (siUnit); the traces of both checks must agree, input by input.
+TEST(Evaluate, the_inputs_used_are_the_typed_values_scaled_as_the_field_table_says)
+{
+    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {
+        const InputTexts texts = DefaultTexts(shape);
+        CheckTrace trace;
+        ASSERT_TRUE(std::holds_alternative<CheckResult>(Evaluate(texts, &trace)));
+        const std::vector<TraceValue> used = TraceInputs(trace);
+        ASSERT_EQ(used.size(), Fields(shape).size());
+        for (const InputField &field : Fields(shape)) {
+            SCOPED_TRACE(std::string(QuantityKey(field.quantity)));
+            const auto it = std::find_if(used.begin(), used.end(),
+                                         [&](const TraceValue &v) { return v.key == QuantityKey(field.quantity); });
+            ASSERT_NE(it, used.end());
+            const float typed = std::stof(std::string(field.defaultText));
+            float expected = typed;
+            switch (field.scaling) {
+            case Scaling::AsTyped:
+            case Scaling::StrengthToAllowable:  // f is kept in MPa; the allowable stress is f / 1.35
+                break;
+            case Scaling::MillimetresToMetres:
+                expected = typed / 1000.0f;
+                break;
+            case Scaling::MegapascalsToPascals:
+                expected = typed * 1000000.0f;
+                break;
+            }
+            EXPECT_FLOAT_EQ(static_cast<float>(it->value), expected);
+        }
+    }
 }
 
 TEST(FaultStepKeys, lists_each_step_once_in_step_order)

@@ -125,21 +125,21 @@ TEST(DefaultGrid, spans_twice_the_value_in_a_round_step)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.text);
-        const std::optional<Grid> grid = DefaultGrid(*FindInput(c.shape, c.key), c.text);
+        const std::optional<Grid> grid = DefaultGrid(*FindFieldByKey(c.shape, c.key), c.text);
         ASSERT_TRUE(grid);
         EXPECT_EQ(DecimalText(grid->from()), c.from);
         EXPECT_EQ(DecimalText(grid->to()), c.to);
         EXPECT_EQ(DecimalText(grid->step()), c.step);
         EXPECT_GE(grid->size(), 301u);
     }
-    EXPECT_FALSE(DefaultGrid(*FindInput(Shape::ULoop, "L2"), "abc"));
+    EXPECT_FALSE(DefaultGrid(*FindFieldByKey(Shape::ULoop, "L2"), "abc"));
 }
 
 TEST(DefaultGrid, exists_for_every_value_a_box_can_hold)
 {
     // Singles spread over the whole range by their bit patterns: the grid
     // spans 0 to 2·v in 300 to 750 steps of 1, 2 or 5 times a power of ten.
-    const InputField &field = *FindInput(Shape::ULoop, "E");
+    const InputField &field = *FindFieldByKey(Shape::ULoop, "E");
     for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 0x00F0F0F1u) {
         float v;
         std::memcpy(&v, &bits, sizeof v);
@@ -163,13 +163,13 @@ TEST(DefaultGrid, exists_for_every_value_a_box_can_hold)
     }
 }
 
-TEST(FindInput, knows_the_inputs_of_each_shape_by_key)
+TEST(FindFieldByKey, knows_the_inputs_of_each_shape_by_key)
 {
-    EXPECT_EQ(FindInput(Shape::ULoop, "Lf")->index, 8);
-    EXPECT_EQ(FindInput(Shape::LBend, "L1")->index, 11);
-    EXPECT_EQ(FindInput(Shape::ULoop, "alpha")->index, 0);
-    EXPECT_EQ(FindInput(Shape::LBend, "L3"), nullptr);
-    EXPECT_EQ(FindInput(Shape::ULoop, "α"), nullptr);
+    EXPECT_EQ(FindFieldByKey(Shape::ULoop, "Lf")->index, 8);
+    EXPECT_EQ(FindFieldByKey(Shape::LBend, "L1")->index, 11);
+    EXPECT_EQ(FindFieldByKey(Shape::ULoop, "alpha")->index, 0);
+    EXPECT_EQ(FindFieldByKey(Shape::LBend, "L3"), nullptr);
+    EXPECT_EQ(FindFieldByKey(Shape::ULoop, "α"), nullptr);
 }
 
 // The sweep converts only the changing text per value; every outcome must be
@@ -197,7 +197,7 @@ TEST(Sweep, every_outcome_equals_evaluate_on_the_whole_set)
         InputTexts texts = DefaultTexts(c.shape);
         if (c.otherIndex >= 0)
             texts[c.otherIndex] = c.otherText;
-        const InputField &field = *FindInput(c.shape, c.key);
+        const InputField &field = *FindFieldByKey(c.shape, c.key);
         const Grid grid = std::get<Grid>(ParseGrid(c.grid));
         std::size_t seen = 0;
         Sweep(texts, field, grid, [&](std::size_t n, const std::string &text, const Evaluation &got) {
@@ -227,7 +227,7 @@ TEST(Sweep, every_outcome_equals_evaluate_on_the_whole_set)
 TEST(PassingRuns, the_default_u_loop_leg_passes_from_270_mm)
 {
     const InputTexts texts = DefaultTexts(Shape::ULoop);
-    const InputField &L2 = *FindInput(Shape::ULoop, "L2");
+    const InputField &L2 = *FindFieldByKey(Shape::ULoop, "L2");
     const Grid grid = std::get<Grid>(ParseGrid("0:3000:10"));
     const std::vector<PassingRun> runs = PassingRuns(texts, L2, grid, std::nullopt);
     ASSERT_EQ(runs.size(), 1u);
@@ -248,7 +248,7 @@ TEST(PassingRuns, a_reserve_narrows_the_runs_and_no_monotonicity_is_assumed)
     // corner, which is stiffer in stress terms than a tight bend, so the
     // passing values fall into two runs.
     const InputTexts texts = DefaultTexts(Shape::LBend);
-    const InputField &R = *FindInput(Shape::LBend, "R");
+    const InputField &R = *FindFieldByKey(Shape::LBend, "R");
     const Grid grid = std::get<Grid>(ParseGrid("0:400:1"));
     const std::vector<PassingRun> runs = PassingRuns(texts, R, grid, 40.0);
     ASSERT_EQ(runs.size(), 2u);

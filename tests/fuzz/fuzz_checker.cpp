@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // NAME without a grid: a box that holds a number has a default grid.
     if (!gridName.empty() && !hasGrid && ("\n" + out.str()).find("\n-\terror\tVýchozí mřížku pro ") != std::string::npos) {
-        const InputField *field = design::FindInput(shape, gridName);
+        const InputField *field = FindFieldByKey(shape, gridName);
         const files::ReadResult set = files::ParseInputData(input, shape, "-");
         if (field && std::holds_alternative<InputTexts>(set)) {
             const std::string &text = std::get<InputTexts>(set)[field->index];

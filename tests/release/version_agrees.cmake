@@ -45,8 +45,15 @@ string(REGEX MATCH "<release version=\"([^\"]*)\"" line "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   disagree("the newest release in app/cz.dilatany.dilatany.metainfo.xml" "\"${line}\"")
 endif()
-foreach(page app/dilatany.1 cli/dilatany-check.1)
-  file(STRINGS "${SOURCE_DIR}/${page}" th REGEX "^\\.TH ")
+# The program's page from the tree; the checker's as the build writes it from
+# its option table (MANUAL_PAGE; not in a cross build, which cannot run the
+# generator).
+set(pages "${SOURCE_DIR}/app/dilatany.1")
+if(MANUAL_PAGE)
+  list(APPEND pages "${MANUAL_PAGE}")
+endif()
+foreach(page ${pages})
+  file(STRINGS "${page}" th REGEX "^\\.TH ")
   string(REGEX MATCH "\"Dilatany ([^\"]*)\"" line "${th}")
   if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     disagree("the header of ${page}" "\"${th}\"")

@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
         ok &= Save(uLoop->findChild<QWidget *>(QStringLiteral("podrobnosti")), folder,
                    QStringLiteral("navrh-podrobnosti.png"));
         uLoop->openRange();
-        uLoop->designChoice().choose(design::FindInput(Shape::ULoop, "L2"));
+        uLoop->designChoice().choose(FindFieldByKey(Shape::ULoop, "L2"));
         uLoop->designChoice().compute();
         ok &= Save(uLoop->findChild<QWidget *>(QStringLiteral("rozsah")), folder, QStringLiteral("navrh-rozsah.png"));
         uLoop->openChart();

@@ -76,7 +76,7 @@ QByteArray CheckerPlot(const InputTexts &texts, const InputField &field, const Q
     const QString plot = dir.filePath(QStringLiteral("plot.svg"));
     if (files::WriteInputFile(path, texts, path))
         return "<cannot write>";
-    const std::string key(design::QuantityKey(field.quantity));
+    const std::string key(QuantityKey(field.quantity));
     const std::vector<std::string> args{texts.shape == Shape::ULoop ? "u" : "l", "--sweep",
                                         grid.isEmpty() ? key : key + "=" + grid.toStdString(), "--plot",
                                         plot.toStdString(), path};
@@ -88,7 +88,7 @@ QByteArray CheckerPlot(const InputTexts &texts, const InputField &field, const Q
 
 const InputField &Input(Shape shape, const char *key)
 {
-    return *design::FindInput(shape, key);
+    return *FindFieldByKey(shape, key);
 }
 
 bool HasColour(const QImage &image, QColor colour)

@@ -72,7 +72,7 @@ public:
     {
         setAttribute(Qt::WA_DeleteOnClose);
         const InputTexts texts = window.inputTexts();
-        const InputField *field = design::FindInput(texts.shape, "L2");
+        const InputField *field = FindFieldByKey(texts.shape, "L2");
         const design::Grid grid = *design::DefaultGrid(*field, texts[field->index]);
         chart::SweepChart sweep(grid, field);
         design::Sweep(texts, *field, grid, [&](std::size_t, const std::string &, const Evaluation &e) {
@@ -209,7 +209,7 @@ private Q_SLOTS:
         requirePoppler();
         CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
         if (!l2.isEmpty())
-            Find<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(design::FindInput(Shape(shape), "L2")->index))
+            Find<QLineEdit>(window, QStringLiteral("Text1(%1)").arg(FindFieldByKey(Shape(shape), "L2")->index))
                 ->setText(l2);
         ProtocolWindow *form = openForm(window);
         fillBlock(form, CzechBlock());

@@ -92,7 +92,7 @@ QStringList CheckerRuns(const InputTexts &texts, const InputField &field, const 
     const std::string path = dir.filePath(QStringLiteral("set.dat")).toStdString();
     if (files::WriteInputFile(path, texts, path))
         return {"<cannot write>"};
-    const std::string key(design::QuantityKey(field.quantity));
+    const std::string key(QuantityKey(field.quantity));
     std::vector<std::string> args{texts.shape == Shape::ULoop ? "u" : "l", "--solve",
                                   grid.isEmpty() ? key : key + "=" + grid.toStdString()};
     if (!reserve.isEmpty())
@@ -115,7 +115,7 @@ QStringList CheckerRuns(const InputTexts &texts, const InputField &field, const 
 
 const InputField &Input(Shape shape, const char *key)
 {
-    return *design::FindInput(shape, key);
+    return *FindFieldByKey(shape, key);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ private slots:
     void the_chart_of_a_sweep_renders_with_its_series()
     {
         const InputTexts texts = DefaultTexts(Shape::ULoop);
-        const InputField &field = *design::FindInput(Shape::ULoop, "L2");
+        const InputField &field = *FindFieldByKey(Shape::ULoop, "L2");
         const design::Grid grid = std::get<design::Grid>(design::ParseGrid("0:3000:10"));
         chart::SweepChart chart(grid, &field);
         chart.current = 1500;

@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command.h"
+
+#include "cli/help.h"
+#include "cli/output.h"
+#include "cli/system.h"
+#include "core/messages.h"
+#include "files/output_file.h"
+
+#include <charconv>
+#include <map>
+#include <ostream>
+#include <set>
+
+namespace dilatany::cli {
+namespace {
+
+// What the arguments hold, gathered in their order.
+struct Given {
+    const OptionSpec *modeOption = nullptr;
+    std::string modeArgument;
+    std::map<std::string_view, std::string> values;  // by option name
+    std::set<std::string_view> flags;
+    bool help = false;
+    bool version = false;
+    std::optional<Shape> shape;
+    std::vector<std::string> files;
+
+    Mode mode() const
+    {
+        return modeOption ? static_cast<Mode>(modeOption->modes) : Mode::Check;
+    }
+    bool Has(const OptionSpec &option) const { return values.contains(option.name) || flags.contains(option.name); }
+    bool Flag(std::string_view name) const { return flags.contains(name); }
+    std::optional<std::string> Value(std::string_view name) const
+    {
+        const auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+};
+
+class Refusal {
+public:
+    explicit Refusal(std::ostream &err) : m_err(err) {}
+    std::ostream &operator()() { return m_err << "dilatany-check: "; }
+
+private:
+    std::ostream &m_err;
+};
+
+// One argument after the other; the first refusal ends the walk.
+std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
+{
+    Given given;
+    for (const Argument &argument : arguments.items) {
+        if (const auto *unknown = std::get_if<UnknownOption>(&argument)) {
+            refuse() << "neznámý přepínač „" << EscapeText(unknown->text) << "“\n";
+            return std::nullopt;
+        }
+        if (const auto *operand = std::get_if<Operand>(&argument)) {
+            if (given.shape) {
+                given.files.push_back(operand->text);
+                continue;
+            }
+            if (operand->text == "u" || operand->text == "U") {
+                given.shape = Shape::ULoop;
+            } else if (operand->text == "l" || operand->text == "L") {
+                given.shape = Shape::LBend;
+            } else {
+                refuse() << "tvar dilatanu musí být „u“ nebo „l“, ne „" << EscapeText(operand->text) << "“\n";
+                return std::nullopt;
+            }
+            continue;
+        }
+        const GivenOption &option = std::get<GivenOption>(argument);
+        const OptionSpec &spec = *option.option;
+        switch (spec.kind) {
+        case OptionKind::Help:
+            given.help = true;
+            break;
+        case OptionKind::Version:
+            given.version = true;
+            break;
+        case OptionKind::Flag:
+            given.flags.insert(spec.name);
+            break;
+        case OptionKind::Mode:
+            if (given.modeOption) {
+                refuse() << spec.refusal << '\n';
+                return std::nullopt;
+            }
+            if (!spec.placeholder.empty() && !option.value) {
+                refuse() << "u přepínače „" << spec.name << "“ chybí hodnota\n";
+                return std::nullopt;
+            }
+            given.modeOption = &spec;
+            given.modeArgument = option.value.value_or(std::string());
+            break;
+        case OptionKind::Value:
+            if (given.values.contains(spec.name)) {
+                refuse() << spec.name << " nelze opakovat\n";
+                return std::nullopt;
+            }
+            if (!option.value) {
+                refuse() << "u přepínače „" << spec.name << "“ chybí hodnota\n";
+                return std::nullopt;
+            }
+            if (spec.writesFile && *option.value == "-") {
+                refuse() << spec.name
+                         << " potřebuje jméno souboru; „-“ nelze, standardní výstup nese řádky výsledků\n";
+                return std::nullopt;
+            }
+            given.values.emplace(spec.name, *option.value);
+            break;
+        case OptionKind::EndOfOptions:
+            break;
+        }
+    }
+    return given;
+}
+
+// Whether the files suit the option's rule; refuses them where they do not.
+bool FilesSuit(const OptionSpec &option, const std::vector<std::string> &files, Refusal &refuse)
+{
+    switch (option.files) {
+    case FileRule::Any:
+        return true;
+    case FileRule::One:
+        if (files.size() == 1)
+            return true;
+        refuse() << option.name << " bere právě jeden soubor\n";
+        return false;
+    case FileRule::OneNamed:
+        if (files.size() == 1 && files.front() != "-")
+            return true;
+        refuse() << option.name << " bere právě jeden soubor (ne standardní vstup)\n";
+        return false;
+    }
+    return true;
+}
+
+// NAME[=FROM:TO:STEP] of --solve or --sweep.
+std::optional<GridQuestion> ReadQuestion(Shape shape, const std::string &argument, Refusal &refuse)
+{
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    GridQuestion question{FindFieldByKey(shape, name), std::nullopt};
+    if (!question.field) {
+        refuse() << "„" << EscapeText(name) << "“ není vstup tohoto dilatanu (vstupy: " << InputKeyList(shape) << ")\n";
+        return std::nullopt;
+    }
+    if (equals != std::string::npos) {
+        const std::string_view text = std::string_view(argument).substr(equals + 1);
+        design::GridOrError grid = design::ParseGrid(text);
+        if (const auto *error = std::get_if<design::GridError>(&grid)) {
+            refuse() << "mřížka „" << EscapeText(text) << "“: " << design::GridErrorText(*error) << "\n";
+            return std::nullopt;
+        }
+        question.grid = std::move(std::get<design::Grid>(grid));
+    }
+    return question;
+}
+
+std::optional<design::MinimumReserve> ReadReserve(const std::string &text, Refusal &refuse)
+{
+    const std::variant<design::Decimal, design::DecimalError> decimal = design::ReadDecimal(text);
+    if (const auto *error = std::get_if<design::DecimalError>(&decimal)) {
+        refuse() << "rezerva „" << EscapeText(text) << "“ "
+                 << (*error == design::DecimalError::TooManyDigits ? "má více než 17 platných číslic"
+                                                                   : "není desetinné číslo")
+                 << "\n";
+        return std::nullopt;
+    }
+    double percent = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), percent);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+        refuse() << "rezerva „" << EscapeText(text) << "“ není desetinné číslo\n";
+        return std::nullopt;
+    }
+    return design::MinimumReserve{std::get<design::Decimal>(decimal), percent};
+}
+
+// An output that is an input file or the other output would destroy what the
+// run reads or writes: refused before anything is read or written.
+bool OutputsApart(const Given &given, Refusal &refuse)
+{
+    std::vector<std::pair<std::string_view, std::string>> outputs;
+    for (const OptionSpec &option : Options())
+        if (option.writesFile)
+            if (std::optional<std::string> name = given.Value(option.name))
+                outputs.emplace_back(option.name, std::move(*name));
+    for (std::size_t o = 0; o < outputs.size(); ++o) {
+        const auto &[option, name] = outputs[o];
+        const std::filesystem::path path = PathFromArgument(name);
+        for (const std::string &file : given.files) {
+            if (file != "-" && files::SameFile(path, PathFromArgument(file))) {
+                refuse() << option << " „" << EscapeText(name) << "“ je týž soubor jako vstupní soubor „"
+                         << EscapeText(file) << "“\n";
+                return false;
+            }
+        }
+        for (std::size_t other = o + 1; other < outputs.size(); ++other) {
+            if (files::SameFile(path, PathFromArgument(outputs[other].second))) {
+                refuse() << option << " a " << outputs[other].first << " míří do téhož souboru „" << EscapeText(name)
+                         << "“\n";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &err)
+{
+    Refusal refuse(err);
+    const std::optional<Given> given = Gather(arguments, refuse);
+    if (!given)
+        return std::nullopt;
+    if (given->help)
+        return HelpCommand{};
+    if (given->version)
+        return VersionCommand{};
+    if (!given->shape) {
+        refuse() << "chybí tvar dilatanu (u nebo l)\n";
+        return std::nullopt;
+    }
+    if (given->files.empty()) {
+        refuse() << "chybí vstupní soubor\n";
+        return std::nullopt;
+    }
+    const Shape shape = *given->shape;
+    const Mode mode = given->mode();
+    // Each option in its modes, with the files it allows, in the table's order.
+    for (const OptionSpec &option : Options()) {
+        if ((option.kind != OptionKind::Flag && option.kind != OptionKind::Value) || !given->Has(option))
+            continue;
+        if (!Has(option.modes, mode) || (!option.needs.empty() && !given->Has(*FindOption(option.needs)))) {
+            refuse() << option.refusal << '\n';
+            return std::nullopt;
+        }
+        if (!FilesSuit(option, given->files, refuse))
+            return std::nullopt;
+    }
+
+    std::optional<Command> command;
+    const bool json = given->Flag("--json");
+    const bool strict = given->Flag("--strict");
+    std::optional<ReportRequest> report;
+    if (const std::optional<std::string> file = given->Value("--report")) {
+        report = ReportRequest{*file, {}};
+        for (const views::ProjectField &field : views::ProjectFields())
+            if (std::optional<std::string> line = given->Value(field.option))
+                report->project.*field.member = std::move(*line);
+    }
+    if (mode == Mode::Check) {
+        command = CheckCommand{shape, json, strict, given->files, report};
+    } else if (mode == Mode::Trace) {
+        command = TraceCommand{shape, strict, given->files};
+    } else {
+        std::optional<GridQuestion> question = ReadQuestion(shape, given->modeArgument, refuse);
+        if (!question)
+            return std::nullopt;
+        if (mode == Mode::Solve) {
+            std::optional<design::MinimumReserve> reserve;
+            if (const std::optional<std::string> text = given->Value("--reserve")) {
+                reserve = ReadReserve(*text, refuse);
+                if (!reserve)
+                    return std::nullopt;
+            }
+            command = SolveCommand{shape, json, std::move(*question), reserve, given->files};
+        } else {
+            if (!FilesSuit(*given->modeOption, given->files, refuse))
+                return std::nullopt;
+            command = SweepCommand{shape, json, std::move(*question), given->files.front(), given->Value("--plot"),
+                                   report};
+        }
+    }
+    if (!OutputsApart(*given, refuse))
+        return std::nullopt;
+    return command;
+}
+
+} // namespace dilatany::cli

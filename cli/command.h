@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One validated command per mode of dilatany-check, made from the arguments
+// as given. Every refusal of a usage (unknown options, repeats, conflicts,
+// options outside their modes, names, grids and reserves, outputs that would
+// land on an input) is made here, in the order the arguments give them.
+#pragma once
+
+#include "cli/arguments.h"
+#include "core/design.h"
+#include "core/design_record.h"
+#include "views/sheet.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace dilatany::cli {
+
+/// Check each file and print one line per file; --report writes the sheet of its one file.
+/// The sheet a command writes beside its output: its file and the project
+/// block's lines given as options.
+struct ReportRequest {
+    std::string file;
+    views::ProjectBlock project;
+};
+
+struct CheckCommand {
+    Shape shape;
+    bool json;
+    bool strict;
+    std::vector<std::string> files;
+    std::optional<ReportRequest> report;
+};
+
+/// Print the whole calculation of each file.
+struct TraceCommand {
+    Shape shape;
+    bool strict;
+    std::vector<std::string> files;
+};
+
+/// The question of a design command: an input, and its grid where one is given
+/// (otherwise the default grid of each file).
+struct GridQuestion {
+    const InputField *field;
+    std::optional<design::Grid> grid;
+};
+
+struct SolveCommand {
+    Shape shape;
+    bool json;
+    GridQuestion question;
+    std::optional<design::MinimumReserve> reserve;
+    std::vector<std::string> files;
+};
+
+struct SweepCommand {
+    Shape shape;
+    bool json;
+    GridQuestion question;
+    std::string file;
+    std::optional<std::string> plot;
+    std::optional<ReportRequest> report;
+};
+
+struct HelpCommand {};
+struct VersionCommand {};
+
+using Command = std::variant<CheckCommand, TraceCommand, SolveCommand, SweepCommand, HelpCommand, VersionCommand>;
+
+/// The command of the arguments, or nothing after the refusal has been
+/// written to `err` (one line, "dilatany-check: …").
+std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &err);
+
+} // namespace dilatany::cli

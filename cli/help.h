@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The usage text of dilatany-check (--help, and after a usage error) and the
+// pieces the manual page shares with it, all from the option table and the
+// tables of the core.
+#pragma once
+
+#include "cli/option_table.h"
+#include "core/input_field.h"
+
+#include <string>
+
+namespace dilatany::cli {
+
+/// The usage text printed by --help and after a usage error.
+std::string UsageText();
+
+/// One usage line as --help writes it, without its indent:
+/// "dilatany-check u|l --sweep NÁZEV[=OD:DO:KROK] [--json] [--plot GRAF.svg] SOUBOR".
+std::string SynopsisText(const SynopsisLine &line);
+
+/// The keys of the shape's inputs in the order the check reads them: "D, s, R, L1, …".
+std::string InputKeyList(Shape shape);
+
+/// The largest grid, its digits in groups of three: "1 000 000".
+std::string GridLimitText();
+
+} // namespace dilatany::cli

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every option of dilatany-check, declared once: its name, the name of its
+// value, the modes it belongs to, its refusals and its Czech help. The parser,
+// the validation, --help and the manual page all read this table.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace dilatany::cli {
+
+/// What a run does with its files.
+enum class Mode : std::uint8_t { Check = 1, Trace = 2, Solve = 4, Sweep = 8 };
+
+/// A set of modes.
+using Modes = std::uint8_t;
+constexpr Modes operator|(Mode a, Mode b) { return static_cast<Modes>(static_cast<Modes>(a) | static_cast<Modes>(b)); }
+constexpr Modes operator|(Modes a, Mode b) { return static_cast<Modes>(a | static_cast<Modes>(b)); }
+constexpr bool Has(Modes modes, Mode mode) { return (modes & static_cast<Modes>(mode)) != 0; }
+inline constexpr Modes kEveryMode = Mode::Check | Mode::Trace | Mode::Solve | Mode::Sweep;
+
+enum class OptionKind {
+    Flag,          // on when given; may be repeated
+    Value,         // takes the next argument as its value; given at most once
+    Mode,          // chooses the mode; the next argument is the mode's question, where it has a placeholder
+    Help,          // prints the usage text and ends
+    Version,       // prints the program's version and ends
+    EndOfOptions,  // "--": every later argument is an operand
+};
+
+/// How many input files a run with the option takes.
+enum class FileRule {
+    Any,
+    One,       // exactly one
+    OneNamed,  // exactly one, and not standard input
+};
+
+struct OptionSpec {
+    std::string_view name;         // "--reserve"
+    std::string_view placeholder;  // the value as the help names it ("P"); empty where there is none
+    OptionKind kind;
+    /// The modes the option may be given in; for a mode option, the mode it chooses.
+    Modes modes;
+    /// A flag or a value: why it is refused outside its modes. A mode option:
+    /// why it is refused once a mode has been chosen.
+    std::string_view refusal = {};
+    FileRule files = FileRule::Any;
+    /// The value names a file the run writes: never "-", never an input file
+    /// and never the file of another such option.
+    bool writesFile = false;
+    /// The text of the option in the manual page (Czech, plain text).
+    std::string_view help = {};
+    /// Another option without which this one is refused (with `refusal`).
+    std::string_view needs = {};
+};
+
+/// Every option, in the order the validation weighs them and the manual page lists them.
+std::span<const OptionSpec> Options();
+
+/// The option of that name, or nullptr.
+const OptionSpec *FindOption(std::string_view name);
+
+/// The option of a mode.
+const OptionSpec &ModeOption(Mode mode);
+
+/// One element of a usage line: an option (with its value, if it takes one),
+/// optional when in brackets; a name that is no option ("ÚDAJE STAVBY")
+/// stands for a group of options the text explains.
+struct SynopsisItem {
+    std::string_view option;
+    bool optional;
+};
+
+/// One usage line: `dilatany-check [u|l] ITEMS FILES`.
+struct SynopsisLine {
+    bool shape;
+    std::span<const SynopsisItem> items;
+    std::string_view files;  // "SOUBOR...", "SOUBOR" or empty
+};
+
+/// The shape operand as the usage lines write it.
+inline constexpr std::string_view kShapeOperand = "u|l";
+
+/// The usage lines, one per mode and one for --help.
+std::span<const SynopsisLine> Synopsis();
+
+/// One example of the help: the command after "dilatany-check " and the
+/// lines it prints. The help's examples are run by the tests.
+struct HelpExample {
+    std::string_view arguments;
+    std::string_view output;  // lines, each ending with "\n"
+};
+
+std::span<const HelpExample> HelpExamples();
+
+} // namespace dilatany::cli

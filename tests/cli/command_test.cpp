@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arguments as given become one validated command per mode.
+#include "cli/command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dilatany::cli {
+namespace {
+
+std::optional<Command> Make(const std::vector<std::string> &args, std::string *refusal = nullptr)
+{
+    std::ostringstream err;
+    std::optional<Command> command = MakeCommand(ParseArguments(args), err);
+    if (refusal)
+        *refusal = err.str();
+    return command;
+}
+
+TEST(MakeCommand, each_mode_gives_its_own_command_with_what_it_needs)
+{
+    const std::optional<Command> check = Make({"L", "--strict", "a.dat", "--json", "b.dat"});
+    ASSERT_TRUE(check && std::holds_alternative<CheckCommand>(*check));
+    const CheckCommand &c = std::get<CheckCommand>(*check);
+    EXPECT_EQ(c.shape, Shape::LBend);
+    EXPECT_TRUE(c.json);
+    EXPECT_TRUE(c.strict);
+    EXPECT_EQ(c.files, (std::vector<std::string>{"a.dat", "b.dat"}));
+    EXPECT_FALSE(c.report);
+
+    const std::optional<Command> solve = Make({"u", "--reserve", "12.50", "--solve", "L2=0:3000:10", "a.dat"});
+    ASSERT_TRUE(solve && std::holds_alternative<SolveCommand>(*solve));
+    const SolveCommand &s = std::get<SolveCommand>(*solve);
+    EXPECT_EQ(QuantityKey(s.question.field->quantity), "L2");
+    ASSERT_TRUE(s.question.grid);
+    EXPECT_EQ(s.question.grid->size(), 301u);
+    ASSERT_TRUE(s.reserve);
+    EXPECT_EQ(s.reserve->percent, 12.5);
+    EXPECT_EQ(design::DecimalText(s.reserve->decimal), "12.5");
+
+    const std::optional<Command> sweep = Make({"u", "--sweep", "R", "--plot", "g.svg", "--report", "p.html", "a.dat"});
+    ASSERT_TRUE(sweep && std::holds_alternative<SweepCommand>(*sweep));
+    const SweepCommand &w = std::get<SweepCommand>(*sweep);
+    EXPECT_FALSE(w.question.grid) << "no grid given: each file's default grid";
+    EXPECT_EQ(w.file, "a.dat");
+    EXPECT_EQ(w.plot, "g.svg");
+    ASSERT_TRUE(w.report);
+    EXPECT_EQ(w.report->file, "p.html");
+
+    const std::optional<Command> trace = Make({"u", "--trace", "--", "--json"});
+    ASSERT_TRUE(trace && std::holds_alternative<TraceCommand>(*trace));
+    EXPECT_EQ(std::get<TraceCommand>(*trace).files, std::vector<std::string>{"--json"});
+
+    const std::optional<Command> help = Make({"--help"});
+    EXPECT_TRUE(help && std::holds_alternative<HelpCommand>(*help));
+}
+
+// The first problem in the order of the arguments is the one refused, then
+// the options outside their modes in the order of the option table.
+TEST(MakeCommand, refuses_the_first_problem_once)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{"u", "--reserve", "1", "--reserve", "2", "--bogus"}, "dilatany-check: --reserve nelze opakovat\n"},
+        {{"u", "--bogus", "--reserve", "1", "--reserve", "2"}, "dilatany-check: neznámý přepínač „--bogus“\n"},
+        {{"u", "--trace", "--solve", "L2", "a"}, "dilatany-check: --solve, --sweep a --trace nelze spojit ani opakovat\n"},
+        {{"u", "--solve", "L2", "--trace", "a"}, "dilatany-check: --trace nelze spojit s --solve ani --sweep\n"},
+        {{"u", "a", "--plot"}, "dilatany-check: u přepínače „--plot“ chybí hodnota\n"},
+        {{"u", "--sweep", "L2", "--strict", "--report", "r.html", "a", "b"},
+         "dilatany-check: --report bere právě jeden soubor (ne standardní vstup)\n"},
+        {{"u", "--sweep", "Q", "a", "b"},
+         "dilatany-check: „Q“ není vstup tohoto dilatanu (vstupy: D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm)\n"},
+        {{"u", "--sweep", "L2", "a", "b"}, "dilatany-check: --sweep bere právě jeden soubor\n"},
+        {{"--help", "x"}, "dilatany-check: tvar dilatanu musí být „u“ nebo „l“, ne „x“\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::string refusal;
+        EXPECT_FALSE(Make(c.args, &refusal));
+        EXPECT_EQ(refusal, c.refusal);
+    }
+}
+
+} // namespace
+} // namespace dilatany::cli
