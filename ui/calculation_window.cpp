@@ -63,17 +63,6 @@ FileDialogRequest DataFileRequest(const QString &title)
              {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}}};
 }
 
-// Where paths are wide (Windows), the name goes over as UTF-16 as it is; the
-// ANSI code page would lose every letter outside it. Elsewhere the name takes
-// the file system's 8-bit encoding.
-std::filesystem::path ToPath(const QString &fileName)
-{
-    if constexpr (std::is_same_v<std::filesystem::path::value_type, wchar_t>)
-        return std::filesystem::path(fileName.toStdWString());
-    else
-        return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-}
-
 } // namespace
 
 /// Marks the span of one modal dialog of the window, for its whole nested

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/controls.h"
 #include "ui/chart_window.h"
 
 #include "files/output_file.h"
@@ -98,24 +99,6 @@ void DrawPolyline(QPainter &painter, const std::vector<chart::Point> &points)
     for (const chart::Point &point : points)
         polygon << At(point);
     painter.drawPolyline(polygon);
-}
-
-// Where paths are wide (Windows), the name goes over as UTF-16 as it is.
-std::filesystem::path ToPath(const QString &fileName)
-{
-    if constexpr (std::is_same_v<std::filesystem::path::value_type, wchar_t>)
-        return std::filesystem::path(fileName.toStdWString());
-    else
-        return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-}
-
-QPushButton *MakeButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setAccessibleName(AccessibleCaption(caption));
-    return button;
 }
 
 } // namespace
@@ -218,7 +201,7 @@ ChartWindow::ChartWindow(CalculationWindow &window)
     setWindowTitle(OwnedWindowTitle(QStringLiteral("Průběh napětí"), window));
 
     auto *chooser = new GridChooser(m_choice, this);
-    auto *calculate = MakeButton(QStringLiteral("vypocitat"), QStringLiteral("V&ypočítat"), this);
+    auto *calculate = MakeActionButton(QStringLiteral("vypocitat"), QStringLiteral("V&ypočítat"), this);
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("zprava"));
@@ -229,14 +212,10 @@ ChartWindow::ChartWindow(CalculationWindow &window)
     m_view->setObjectName(QStringLiteral("graf"));
     m_view->setAccessibleName(QStringLiteral("Graf napětí"));
 
-    m_saveSvg = MakeButton(QStringLiteral("ulozitSvg"), QStringLiteral("Uložit jako &SVG…"), this);
-    m_savePng = MakeButton(QStringLiteral("ulozitPng"), QStringLiteral("Uložit jako &PNG…"), this);
+    m_saveSvg = MakeActionButton(QStringLiteral("ulozitSvg"), QStringLiteral("Uložit jako &SVG…"), this);
+    m_savePng = MakeActionButton(QStringLiteral("ulozitPng"), QStringLiteral("Uložit jako &PNG…"), this);
 
-    m_stale = new QLabel(kStaleNote, this);
-    m_stale->setObjectName(QStringLiteral("zastarale"));
-    m_stale->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    m_stale->setWordWrap(true);
-    m_stale->hide();
+    m_stale = MakeStaleNote(this);
 
     // The choice as narrow as in the range window, its commands beside it.
     chooser->setMaximumWidth(440);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls.h"
 
+#include <QFile>
+
+#include <type_traits>
+
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -60,6 +64,14 @@ void MakeTextRed(QLabel *label)
 QString Indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+std::filesystem::path ToPath(const QString &fileName)
+{
+    if constexpr (std::is_same_v<std::filesystem::path::value_type, wchar_t>)
+        return std::filesystem::path(fileName.toStdWString());
+    else
+        return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
 } // namespace dilatany::ui

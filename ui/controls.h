@@ -2,6 +2,8 @@
 // Building blocks of the fixed layouts: fonts, labels and buttons placed in twips.
 #pragma once
 
+#include <filesystem>
+
 #include "ui/twips.h"
 
 #include <QFont>
@@ -37,5 +39,11 @@ void MakeTextRed(QLabel *label);
 
 /// The design name of a control array element: Indexed("Text1", 14) == "Text1(14)".
 QString Indexed(const char *name, int index);
+
+/// The path of a file name a dialog gave: where paths are wide (Windows) the
+/// name goes over as UTF-16 as it is, since the ANSI code page would lose
+/// every letter outside it; elsewhere it takes the file system's 8-bit
+/// encoding.
+std::filesystem::path ToPath(const QString &fileName);
 
 } // namespace dilatany::ui

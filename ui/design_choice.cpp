@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design_choice.h"
 
+#include <QPushButton>
+
 #include "ui/calculation_window.h"
 
 #include <QApplication>
@@ -247,6 +249,25 @@ void GridChooser::onInputChosen(int item)
 void GridChooser::onGridEdited()
 {
     m_choice.setGrid({m_edits[0]->text(), m_edits[1]->text(), m_edits[2]->text()});
+}
+
+QPushButton *MakeActionButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setAccessibleName(AccessibleCaption(caption));
+    return button;
+}
+
+QLabel *MakeStaleNote(QWidget *parent)
+{
+    auto *note = new QLabel(kStaleNote, parent);
+    note->setObjectName(QStringLiteral("zastarale"));
+    note->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    note->setWordWrap(true);
+    note->hide();
+    return note;
 }
 
 } // namespace dilatany::ui

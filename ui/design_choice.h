@@ -17,6 +17,7 @@
 #include <variant>
 
 class QComboBox;
+class QPushButton;
 class QGridLayout;
 class QLineEdit;
 
@@ -34,6 +35,14 @@ QString AccessibleCaption(const QString &caption);
 /// A label that names `control`: its access key moves the focus there, and
 /// the control's accessible name is the caption's.
 QLabel *CaptionFor(QWidget *control, const QString &caption, QWidget *parent);
+
+/// A push button of the design windows: named, never a default button, its
+/// accessible name the caption without its access key.
+QPushButton *MakeActionButton(const QString &name, const QString &caption, QWidget *parent);
+
+/// The red note that a window's figures are those of earlier box texts;
+/// hidden until an edit makes it true.
+QLabel *MakeStaleNote(QWidget *parent);
 
 /// A box's unit as a value's text follows it: "mm" for the field's "[mm]".
 QString UnitText(const InputField &field);

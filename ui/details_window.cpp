@@ -31,11 +31,7 @@ DetailsWindow::DetailsWindow(CalculationWindow &window)
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setFocusPolicy(Qt::StrongFocus);
 
-    m_stale = new QLabel(kStaleNote, this);
-    m_stale->setObjectName(QStringLiteral("zastarale"));
-    m_stale->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    m_stale->setWordWrap(true);
-    m_stale->hide();
+    m_stale = MakeStaleNote(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(CaptionFor(m_text, QStringLiteral("&Výpočet:"), this));

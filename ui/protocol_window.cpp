@@ -41,16 +41,6 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The name as the user chose it: UTF-16 where paths are wide (Windows), the
-// file system's 8-bit encoding elsewhere.
-std::filesystem::path ToPath(const QString &fileName)
-{
-    if constexpr (std::is_same_v<std::filesystem::path::value_type, wchar_t>)
-        return std::filesystem::path(fileName.toStdWString());
-    else
-        return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-}
-
 /// The project block while the program runs: what the last form held, for
 /// the next one of either shape.
 views::ProjectBlock &Remembered()

@@ -36,15 +36,6 @@ QString RunText(const design::Grid &grid, const design::PassingRun &run, const I
     return WithUnit(first + QStringLiteral(" až ") + FromUtf8(grid.Text(run.last)), field);
 }
 
-QPushButton *MakeActionButton(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setAccessibleName(AccessibleCaption(caption));
-    return button;
-}
-
 } // namespace
 
 RangeWindow::RangeWindow(CalculationWindow &window)
@@ -86,11 +77,7 @@ RangeWindow::RangeWindow(CalculationWindow &window)
     m_runs->addAction(m_putLastAction);
     m_runs->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    m_stale = new QLabel(kStaleNote, this);
-    m_stale->setObjectName(QStringLiteral("zastarale"));
-    m_stale->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    m_stale->setWordWrap(true);
-    m_stale->hide();
+    m_stale = MakeStaleNote(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chooser);
