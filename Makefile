@@ -1,17 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands for a fresh machine: `make run` and `make test`.
+# Each build's configure options are a preset of CMakePresets.json (native,
+# sanitize, fuzz, windows, windows-app, package); its tree is build/ or build-PRESET/.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build run test test-sanitize bench fuzz fuzz-run screenshots clean
+.PHONY: deps configure build run test test-sanitize bench fuzz fuzz-run screenshots clean format-check format
 
 deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset native -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -31,16 +33,23 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   QTEST_DISABLE_STACKTRACE=1
 
 test-sanitize: deps
-	@cmake -S . -B build-sanitize -DDILATANY_SANITIZE=ON -DDILATANY_BUILD_BENCH=OFF >/dev/null
+	@cmake --preset sanitize >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The C++ lines changed since .clang-format came, against it (scripts/format-check.sh);
+# `make format` changes them.
+format-check:
+	@scripts/format-check.sh
+
+format:
+	@scripts/format-check.sh --fix
 
 bench: build
 	@$(BUILD)/bench/dilatany-bench
 
 fuzz: deps
-	@cmake -S . -B build-fuzz -DDILATANY_FUZZ=ON -DDILATANY_BUILD_UI=OFF -DDILATANY_BUILD_TESTS=OFF \
-	  -DDILATANY_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --preset fuzz >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@echo "Fuzzers: build-fuzz/tests/fuzz/fuzz_reader, build-fuzz/tests/fuzz/fuzz_get_number, build-fuzz/tests/fuzz/fuzz_checker"
 
@@ -66,8 +75,13 @@ fuzz-run: fuzz
 # about 20 minutes the first time), dilatany.exe and its window tests, and
 # dist/dilatany-VERSION-windows-x86_64.zip with everything the program needs.
 .PHONY: test-windows windows qt-windows test-windows-ui screenshots-windows
-test-windows: test-windows-ui
-	@JOBS=$(JOBS) scripts/windows.sh test
+# Both parts run whatever the other gives; either failing fails the target.
+test-windows:
+	@ui=0; engine=0; \
+	JOBS=$(JOBS) scripts/windows-app.sh test || ui=$$?; \
+	JOBS=$(JOBS) scripts/windows.sh test || engine=$$?; \
+	echo "test-windows: window tests $$([ $$ui = 0 ] && echo passed || echo "FAILED ($$ui)"), engine tests $$([ $$engine = 0 ] && echo passed || echo "FAILED ($$engine)")"; \
+	[ $$ui = 0 ] && [ $$engine = 0 ]
 
 test-windows-ui:
 	@JOBS=$(JOBS) scripts/windows-app.sh test
@@ -96,5 +110,6 @@ test-package:
 screenshots: build
 	@xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/tests/ui/dilatany-screenshots docs/screenshots
 
+# Every build tree of the presets; dist/ keeps what was made for users.
 clean:
-	rm -rf $(BUILD) build-fuzz build-sanitize
+	rm -rf $(sort $(BUILD) build build-sanitize build-fuzz build-windows build-windows-app build-package)

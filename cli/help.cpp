@@ -93,22 +93,22 @@ std::string SynopsisText(const SynopsisLine &line)
 {
     std::string text = "dilatany-check";
     if (line.shape)
-        text += " " + std::string(kShapeOperand);
+        text.append(" ").append(kShapeOperand);
     for (const SynopsisItem &item : line.items) {
         const OptionSpec *option = FindOption(item.option);
         text += item.optional ? " [" : " ";
         if (!option) {  // a group of options the description explains
-            text += std::string(item.option) + (item.optional ? "]" : "");
+            text.append(item.option).append(item.optional ? "]" : "");
             continue;
         }
         text += option->name;
         if (!option->placeholder.empty())
-            text += " " + std::string(option->placeholder);
+            text.append(" ").append(option->placeholder);
         if (item.optional)
             text += ']';
     }
     if (!line.files.empty())
-        text += " " + std::string(line.files);
+        text.append(" ").append(line.files);
     return text;
 }
 

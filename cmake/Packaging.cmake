@@ -2,11 +2,9 @@
 # The Debian package (cpack -G DEB, or `make package` at the top): both
 # programs, the desktop entry, the icon, the AppStream metainfo, the manual
 # pages, the example files, and the Debian copyright and changelog.
-include(GNUInstallDirs)
-
 set(DILATANY_PACKAGE_MAINTAINER "Dilatany maintainers <maintainers@dilatany.example>"
     CACHE STRING "The Maintainer field of the Debian package")
-set(doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME})
+set(doc_dir ${CMAKE_INSTALL_DOCDIR})
 
 # Debian wants the manual pages and the changelog compressed, and without a
 # time stamp in the gzip header, so that a rebuild gives the same bytes.

@@ -75,10 +75,12 @@ std::string ExponentText(Int128 m, int exponent)
     const int power = exponent + static_cast<int>(digits.size()) - 1;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    std::string text = digits.substr(0, 1);
+    std::string text = m < 0 ? "-" : "";
+    text += digits.front();
     if (digits.size() > 1)
-        text += "." + digits.substr(1);
-    return (m < 0 ? "-" : "") + text + "e" + std::to_string(power);
+        text.append(".").append(digits, 1);
+    text.append("e").append(std::to_string(power));
+    return text;
 }
 
 double TextToDouble(const std::string &text)

@@ -20,7 +20,8 @@ std::string NumberText(float v, int places)
     const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
     const bool negative = sci.front() == '-';
     const std::string_view body = negative ? sci.substr(1) : sci;
-    const std::string digits = std::string(1, body[0]) + std::string(body.substr(2, 6));
+    std::string digits(1, body[0]);
+    digits.append(body.substr(2, 6));
     const std::size_t ePos = body.find('e');
     int exponent = 0;
     std::from_chars(body.data() + ePos + 1 + (body[ePos + 1] == '+' ? 1 : 0), body.data() + body.size(), exponent);
@@ -51,14 +52,22 @@ std::string NumberText(float v, int places)
     whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
     const bool isZero = whole.empty();
 
-    const auto needed = static_cast<std::size_t>(places) + 1;
-    if (whole.size() < needed)
-        whole.insert(0, needed - whole.size(), '0');
-    if (places > 0)
-        whole.insert(whole.size() - static_cast<std::size_t>(places), ".");
+    // The sign, zeros up to one digit before the point, the digits with the
+    // point among them; appended front to back, never inserted.
+    const auto decimals = static_cast<std::size_t>(places);
+    const std::size_t zeros = whole.size() < decimals + 1 ? decimals + 1 - whole.size() : 0;
+    std::string padded(zeros, '0');
+    padded.append(whole);
+    std::string text;
+    text.reserve(padded.size() + 2);
     if (negative && !isZero)
-        whole.insert(0, "-");
-    return whole;
+        text.push_back('-');
+    text.append(padded, 0, padded.size() - decimals);
+    if (decimals > 0) {
+        text.push_back('.');
+        text.append(padded, padded.size() - decimals, decimals);
+    }
+    return text;
 }
 
 } // namespace dilatany

@@ -13,23 +13,28 @@
 #
 #   scripts/build-qt-windows.sh            build when the stamp is missing or stale
 #   scripts/build-qt-windows.sh --prefix   print the prefix and exit
+#   scripts/build-qt-windows.sh --source   print the folder of Qt's source and exit
+#                                          (the zip takes Qt's licence texts from it)
 #
 # Environment: DILATANY_QT_WIN_PREFIX (install prefix), DILATANY_CACHE (where the
 # source and the build tree live), JOBS (ninja jobs, default 2), NICE (niceness,
 # default 19; the machine is shared).
 set -euo pipefail
 
+# The one place that names the version of Qt for Windows.
 qt_version=6.4.2
 prefix=${DILATANY_QT_WIN_PREFIX:-/opt/dilatany/qt-${qt_version}-mingw64}
 cache=${DILATANY_CACHE:-/var/cache/dilatany}
 jobs=${JOBS:-2}
 niceness=${NICE:-19}
 here=$(cd "$(dirname "$0")/.." && pwd)
+src_root=$cache/qt-src
+src=$src_root/qt6-base-${qt_version}+dfsg
 
-if [ "${1:-}" = "--prefix" ]; then
-  echo "$prefix"
-  exit 0
-fi
+case "${1:-}" in
+  --prefix) echo "$prefix"; exit 0 ;;
+  --source) echo "$src"; exit 0 ;;
+esac
 
 # Everything that decides what ends up in the prefix. Keep it in one list: it is
 # both what CMake gets and what the stamp hashes.
@@ -90,28 +95,10 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # --- packages -----------------------------------------------------------------
-packages=(g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils qt6-base-dev-tools qt6-base-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-updated=0
-apt_update() {
-  if [ $updated -eq 0 ]; then
-    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
-    updated=1
-  fi
-}
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Instaluji: ${missing[*]}"
-  apt_update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 \
-    install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$here/scripts/apt-install-missing.sh" g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev xz-utils \
+  qt6-base-dev-tools qt6-base-dev
 
 # --- source -------------------------------------------------------------------
-src_root=$cache/qt-src
-src=$src_root/qt6-base-${qt_version}+dfsg
 if [ ! -f "$src/CMakeLists.txt" ]; then
   sources_file=/etc/apt/sources.list.d/dilatany-deb-src.sources
   if [ ! -f "$sources_file" ]; then
@@ -125,9 +112,9 @@ if [ ! -f "$src/CMakeLists.txt" ]; then
     printf '%s\n' "Types: deb-src" "URIs: $uri" "Suites: bookworm" "Components: main" \
       "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" \
       | "${as_root[@]}" tee "$sources_file" >/dev/null
-    updated=0
   fi
-  apt_update
+  # The package lists of the source mirror.
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
   "${as_root[@]}" mkdir -p "$src_root"
   "${as_root[@]}" chown "$(id -u):$(id -g)" "$src_root"
   rm -rf "$src_root"/qt6-base-*

@@ -11,9 +11,9 @@
 set -euo pipefail
 build=$1 qt=$2 version=$3 out=$4
 here=$(cd "$(dirname "$0")/.." && pwd)
-cxx=x86_64-w64-mingw32-g++-posix
-objdump=x86_64-w64-mingw32-objdump
-qt_src=${DILATANY_CACHE:-/var/cache/dilatany}/qt-src/qt6-base-6.4.2+dfsg
+qt_src=$("$here/scripts/build-qt-windows.sh" --source)
+# shellcheck source=windows-dlls.sh
+. "$here/scripts/windows-dlls.sh"
 
 name=dilatany-$version-windows-x86_64
 stage=$build/package/$name
@@ -21,19 +21,12 @@ rm -rf "$build/package"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/priklady" "$stage/licence"
 
 cp "$build/app/dilatany.exe" "$build/cli/dilatany-check.exe" "$stage/"
-for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$qt/bin/$dll.dll" "$stage/"; done
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-# The compiler's runtime DLLs that the programs and Qt import, and those that
-# these import in turn (libstdc++, libgcc, winpthreads, libquadmath).
-runtime_dir=$(dirname "$("$cxx" -print-file-name=libstdc++-6.dll)")
-for _ in 1 2 3; do
-  while read -r dll; do
-    for dir in "$runtime_dir" /usr/x86_64-w64-mingw32/lib; do
-      if [ ! -f "$stage/$dll" ] && [ -f "$dir/$dll" ]; then cp "$dir/$dll" "$stage/"; fi
-    done
-  done < <(find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$objdump" -p {} + | sed -n 's/^\s*DLL Name: //p' | sort -u)
-done
+# The DLLs that the programs and the plugins import, and those that these
+# import in turn: Qt's, and the compiler's runtime (libstdc++, libgcc,
+# winpthreads, libquadmath).
+windows_copy_dlls "$stage" "$qt"
 cp /usr/share/qt6/translations/qtbase_cs.qm "$stage/"
 cp "$here/examples/"*.dat "$stage/priklady/"
 # Qt looks for its plugins and translations in the program's folder only.
@@ -69,22 +62,13 @@ fi
 find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # Every DLL that a shipped binary imports is shipped or comes with Windows.
-system_dlls="kernel32 user32 gdi32 advapi32 shell32 ole32 oleaut32 comdlg32 comctl32 winmm imm32
-  ws2_32 uxtheme dwmapi version shlwapi setupapi netapi32 userenv wtsapi32 d3d9 d3d11 d3d12 dxgi d2d1
-  dwrite msvcrt ucrtbase ntdll rpcrt4 winspool.drv mpr authz crypt32 bcrypt secur32 iphlpapi shcore
-  dcomp uiautomationcore oleacc opengl32"
-system_dlls=" $(echo $system_dlls) "
 status=0
 while IFS= read -r -d '' binary; do
   while read -r dll; do
-    lower=$(echo "$dll" | tr 'A-Z' 'a-z')
-    base=${lower%.dll}
-    if [ -f "$stage/$dll" ] || [[ "$system_dlls" == *" $base "* ]] || [[ "$lower" == api-ms-win-* ]]; then
-      continue
-    fi
+    [ -f "$stage/$dll" ] && continue
     echo "${binary#"$stage"/} imports $dll, which is neither shipped nor part of Windows" >&2
     status=1
-  done < <("$objdump" -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+  done < <(windows_foreign_imports "$binary")
 done < <(find "$stage" \( -name '*.exe' -o -name '*.dll' \) -print0)
 [ $status -eq 0 ] || exit 1
 

@@ -19,9 +19,8 @@ build_package() {
   local cflags ldflags
   cflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
   ldflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-    "-DCMAKE_CXX_FLAGS=$cflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
-    -DDILATANY_PACKAGE=ON -DDILATANY_BUILD_TESTS=OFF -DDILATANY_BUILD_BENCH=OFF >/dev/null
+  # The preset "package"; only the flags dpkg-buildflags gives come from here.
+  cmake --preset package -B "$build" "-DCMAKE_CXX_FLAGS=$cflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
   cmake --build "$build" -j "$jobs"
   rm -rf "$build/cpack"
   (cd "$build" && cpack -G DEB >/dev/null)

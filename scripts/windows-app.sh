@@ -22,20 +22,22 @@ scripts/apt-install-missing.sh cmake make ninja-build googletest g++-mingw-w64-x
   msitools wixl
 scripts/build-qt-windows.sh
 qt=$(scripts/build-qt-windows.sh --prefix)
+# The preset "windows-app" finds Qt there.
+export DILATANY_QT_WIN_PREFIX=$qt
 
 # The programs and tests of this build load Qt's DLLs and the compiler's
-# runtime DLLs; under Wine they are found through WINEPATH.
-runtime_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-export WINEPATH="Z:$qt/bin;Z:$runtime_dir;Z:/usr/x86_64-w64-mingw32/lib"
+# runtime DLLs; under Wine they are found through WINEPATH, in the folders
+# the zip takes them from.
+# shellcheck source=windows-dlls.sh
+. scripts/windows-dlls.sh
+WINEPATH=$(windows_wine_path "$qt")
+export WINEPATH
 
 configure() {
-  # The runtimes stay DLLs here: Qt's DLLs use them too, and one copy of
-  # libstdc++ per process keeps exceptions and allocations in one place.
-  cmake -S . -B "$build" -G Ninja --toolchain cmake/toolchains/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-    -DDILATANY_BUILD_BENCH=OFF -DDILATANY_STATIC_RUNTIME=OFF \
-    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" -DQt6_DIR="$qt/lib/cmake/Qt6" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+  # The runtimes stay DLLs here (the preset sets DILATANY_STATIC_RUNTIME=OFF):
+  # Qt's DLLs use them too, and one copy of libstdc++ per process keeps
+  # exceptions and allocations in one place.
+  cmake --preset windows-app -B "$build" >/dev/null
 }
 
 build_all() {

@@ -17,23 +17,18 @@ triplet=x86_64-w64-mingw32
 scripts/apt-install-missing.sh cmake make googletest g++-mingw-w64-x86-64-posix wine64 wine64-preloader \
   qt6-base-dev qt6-svg-dev
 
-# -O2 as in the Linux build: GCC 12 at -O3 warns wrongly (-Wrestrict) about
-# std::string in the number texts.
-cmake -S . -B "$build" --toolchain cmake/toolchains/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
-  -DDILATANY_BUILD_UI=OFF -DDILATANY_BUILD_BENCH=OFF \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+# The preset "windows" of CMakePresets.json.
+cmake --preset windows -B "$build" >/dev/null
 
+# shellcheck source=windows-dlls.sh
+. scripts/windows-dlls.sh
 # Every DLL a program imports must come with Windows itself.
 check_imports() {
   local exe=$1 dll bad=0
   while read -r dll; do
-    case "${dll,,}" in
-      kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll | advapi32.dll | user32.dll \
-        | shell32.dll | ws2_32.dll | bcrypt.dll | ntdll.dll) ;;
-      *) echo "$exe: needs $dll, which Windows does not have" >&2; bad=1 ;;
-    esac
-  done < <("$triplet-objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+    echo "$exe: needs $dll, which Windows does not have" >&2
+    bad=1
+  done < <(windows_foreign_imports "$exe")
   return $bad
 }
 

@@ -35,10 +35,14 @@ std::string Colour(std::uint32_t rgb)
 template <std::size_t N>
 std::string Dash(const double (&dash)[N])
 {
-    std::string text;
-    for (const double d : dash)
-        text += (text.empty() ? "" : ",") + Short(d);
-    return " stroke-dasharray=\"" + text + "\"";
+    std::string text = " stroke-dasharray=\"";
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            text += ',';
+        text += Short(dash[i]);
+    }
+    text += '"';
+    return text;
 }
 
 const char *AnchorName(Anchor anchor)
@@ -122,7 +126,10 @@ std::string ChartSvg(const chart::Layout &layout)
             if (points.empty())
                 continue;
             ++part;
-            svg += Polyline(id + (part > 1 ? "-" + std::to_string(part) : ""), colour, dash, points);
+            std::string partId = id;
+            if (part > 1)
+                partId.append("-").append(std::to_string(part));
+            svg += Polyline(partId, colour, dash, points);
         }
     };
     series("allowable", chart::kAllowableColour, Dash(chart::kAllowableDash), layout.allowable);

@@ -17,17 +17,14 @@ trap 'rm -rf "$work"' EXIT
 . "$here/wine_env.sh"
 wine_fresh_prefix "$work/prefix"
 
-# The program with Qt's DLLs beside it and its plugins below, as in the zip.
+# The program with its DLLs beside it and Qt's plugins below, as in the zip.
 mkdir -p "$work/app/platforms" "$work/app/styles"
 cp "$build/tests/ui/dilatany-screenshots.exe" "$work/app/"
-cp "$qt"/bin/Qt6{Core,Gui,Widgets,Test}.dll "$work/app/"
 cp "$qt/plugins/platforms/qwindows.dll" "$work/app/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$work/app/styles/"
-for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libquadmath-0.dll; do
-  path=$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")
-  [ -f "$path" ] || path=/usr/x86_64-w64-mingw32/lib/$dll
-  cp "$path" "$work/app/"
-done
+# shellcheck source=../../scripts/windows-dlls.sh
+. "$here/../../scripts/windows-dlls.sh"
+windows_copy_dlls "$work/app" "$qt"
 
 target=$(run_wine winepath -w "$out" 2>/dev/null | tr -d '\r')
 rm -f "$out"/form[1-5]-*.png
