@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/controls.h"
 #include "ui/chart_window.h"
 
 #include "files/output_file.h"
 #include "ui/calculation_window.h"
+#include "ui/controls.h"
 #include "ui/design_choice.h"
 #include "views/svg_chart.h"
 
