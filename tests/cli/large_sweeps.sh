@@ -12,11 +12,15 @@ trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# run LINES ARGS...: the checker under 1.5 GB of address space and 60 s.
+# run LINES ARGS...: the checker under 1.5 GB of address space and 60 s. A
+# sanitizer build reserves terabytes of shadow memory at start, so there
+# (DILATANY_NO_MEMORY_LIMIT=1) only the time limit holds.
+memory_limit=1500000
+[ "${DILATANY_NO_MEMORY_LIMIT:-0}" = 1 ] && memory_limit=unlimited
 run() {
   lines=$1
   shift
-  (ulimit -v 1500000 && exec timeout 60 "$checker" "$@") > "$tmp/out" 2> "$tmp/err"
+  (ulimit -v "$memory_limit" && exec timeout 60 "$checker" "$@") > "$tmp/out" 2> "$tmp/err"
   status=$?
   [ "$status" -le 1 ] || fail "$*: status $status, $(head -c 300 "$tmp/err")"
   got=$(wc -l < "$tmp/out")
