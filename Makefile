@@ -39,10 +39,10 @@ test-sanitize: deps
 
 # The C++ lines changed since .clang-format came, against it (scripts/format-check.sh);
 # `make format` changes them.
-format-check:
+format-check: deps
 	@scripts/format-check.sh
 
-format:
+format: deps
 	@scripts/format-check.sh --fix
 
 bench: build
