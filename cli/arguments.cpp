@@ -9,7 +9,7 @@ RawArguments ParseArguments(std::span<const std::string> args)
     bool optionsEnded = false;
     for (std::size_t a = 0; a < args.size(); ++a) {
         const std::string &arg = args[a];
-        const OptionSpec *option = optionsEnded ? nullptr : FindOption(arg);
+        const OptionEntry *option = optionsEnded ? nullptr : FindOption(arg);
         if (option && option->kind == OptionKind::EndOfOptions) {
             optionsEnded = true;
         } else if (option) {

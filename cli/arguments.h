@@ -17,7 +17,7 @@ namespace dilatany::cli {
 /// An option of the table, with the argument after it where it takes a
 /// value (nothing where the arguments ended first).
 struct GivenOption {
-    const OptionSpec *option;
+    const OptionEntry *option;
     std::optional<std::string> value;
 };
 

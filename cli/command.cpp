@@ -17,7 +17,7 @@ namespace {
 
 // What the arguments hold, gathered in their order.
 struct Given {
-    const OptionSpec *modeOption = nullptr;
+    const OptionEntry *modeOption = nullptr;
     std::string modeArgument;
     std::map<std::string_view, std::string> values;  // by option name
     std::set<std::string_view> flags;
@@ -30,7 +30,7 @@ struct Given {
     {
         return modeOption ? static_cast<Mode>(modeOption->modes) : Mode::Check;
     }
-    bool Has(const OptionSpec &option) const { return values.contains(option.name) || flags.contains(option.name); }
+    bool Has(const OptionEntry &option) const { return values.contains(option.name) || flags.contains(option.name); }
     bool Flag(std::string_view name) const { return flags.contains(name); }
     std::optional<std::string> Value(std::string_view name) const
     {
@@ -73,44 +73,42 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
             continue;
         }
         const GivenOption &option = std::get<GivenOption>(argument);
-        const OptionSpec &spec = *option.option;
-        switch (spec.kind) {
+        const OptionEntry &entry = *option.option;
+        switch (entry.kind) {
         case OptionKind::Help:
             given.help = true;
             break;
         case OptionKind::Version:
             given.version = true;
             break;
-        case OptionKind::Flag:
-            given.flags.insert(spec.name);
-            break;
+        case OptionKind::Flag: given.flags.insert(entry.name); break;
         case OptionKind::Mode:
             if (given.modeOption) {
-                refuse() << spec.refusal << '\n';
+                refuse() << entry.refusal << '\n';
                 return std::nullopt;
             }
-            if (!spec.placeholder.empty() && !option.value) {
-                refuse() << "u přepínače „" << spec.name << "“ chybí hodnota\n";
+            if (!entry.placeholder.empty() && !option.value) {
+                refuse() << "u přepínače „" << entry.name << "“ chybí hodnota\n";
                 return std::nullopt;
             }
-            given.modeOption = &spec;
+            given.modeOption = &entry;
             given.modeArgument = option.value.value_or(std::string());
             break;
         case OptionKind::Value:
-            if (given.values.contains(spec.name)) {
-                refuse() << spec.name << " nelze opakovat\n";
+            if (given.values.contains(entry.name)) {
+                refuse() << entry.name << " nelze opakovat\n";
                 return std::nullopt;
             }
             if (!option.value) {
-                refuse() << "u přepínače „" << spec.name << "“ chybí hodnota\n";
+                refuse() << "u přepínače „" << entry.name << "“ chybí hodnota\n";
                 return std::nullopt;
             }
-            if (spec.writesFile && *option.value == "-") {
-                refuse() << spec.name
+            if (entry.writesFile && *option.value == "-") {
+                refuse() << entry.name
                          << " potřebuje jméno souboru; „-“ nelze, standardní výstup nese řádky výsledků\n";
                 return std::nullopt;
             }
-            given.values.emplace(spec.name, *option.value);
+            given.values.emplace(entry.name, *option.value);
             break;
         case OptionKind::EndOfOptions:
             break;
@@ -120,7 +118,7 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
 }
 
 // Whether the files suit the option's rule; refuses them where they do not.
-bool FilesSuit(const OptionSpec &option, const std::vector<std::string> &files, Refusal &refuse)
+bool FilesSuit(const OptionEntry &option, const std::vector<std::string> &files, Refusal &refuse)
 {
     switch (option.files) {
     case FileRule::Any:
@@ -185,7 +183,7 @@ std::optional<design::MinimumReserve> ReadReserve(const std::string &text, Refus
 bool OutputsApart(const Given &given, Refusal &refuse)
 {
     std::vector<std::pair<std::string_view, std::string>> outputs;
-    for (const OptionSpec &option : Options())
+    for (const OptionEntry &option : Options())
         if (option.writesFile)
             if (std::optional<std::string> name = given.Value(option.name))
                 outputs.emplace_back(option.name, std::move(*name));
@@ -233,7 +231,7 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
     const Shape shape = *given->shape;
     const Mode mode = given->mode();
     // Each option in its modes, with the files it allows, in the table's order.
-    for (const OptionSpec &option : Options()) {
+    for (const OptionEntry &option : Options()) {
         if ((option.kind != OptionKind::Flag && option.kind != OptionKind::Value) || !given->Has(option))
             continue;
         if (!Has(option.modes, mode) || (!option.needs.empty() && !given->Has(*FindOption(option.needs)))) {

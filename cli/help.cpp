@@ -95,7 +95,7 @@ std::string SynopsisText(const SynopsisLine &line)
     if (line.shape)
         text.append(" ").append(kShapeOperand);
     for (const SynopsisItem &item : line.items) {
-        const OptionSpec *option = FindOption(item.option);
+        const OptionEntry *option = FindOption(item.option);
         text += item.optional ? " [" : " ";
         if (!option) {  // a group of options the description explains
             text.append(item.option).append(item.optional ? "]" : "");

@@ -69,7 +69,7 @@ std::string SynopsisRoff(const SynopsisLine &line)
             out += (item.optional ? ".RI [ " : ".I ") + Roff(item.option) + (item.optional ? " ]\n" : "\n");
             continue;
         }
-        const OptionSpec &option = *FindOption(item.option);
+        const OptionEntry &option = *FindOption(item.option);
         const bool value = !option.placeholder.empty();
         if (item.optional && value)
             out += ".RB [ " + Roff(option.name) + "\n.IR " + Roff(option.placeholder) + " ]\n";
@@ -132,7 +132,7 @@ std::string ManualPage(std::string_view version)
             "nelze. Každý přepínač s hodnotou se smí zadat jen jednou. Když selže\n"
             "standardní výstup, nezapíše se ani graf, ani protokol.\n"
             ".SH PŘEPÍNAČE\n";
-    for (const OptionSpec &option : Options()) {
+    for (const OptionEntry &option : Options()) {
         page += ".TP\n";
         if (option.placeholder.empty())
             page += ".B " + Roff(option.name) + "\n";

@@ -9,22 +9,21 @@ namespace {
 
 constexpr std::string_view kModeConflict = "--solve, --sweep a --trace nelze spojit ani opakovat";
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"--trace", "", OptionKind::Mode, static_cast<Modes>(Mode::Trace), "--trace nelze spojit s --solve ani --sweep",
      FileRule::Any, false, "Vypíše celý výpočet: vstupy, každý krok s významem, zatížení, výsledky."},
-    {"--solve", "NÁZEV[=OD:DO:KROK]", OptionKind::Mode, static_cast<Modes>(Mode::Solve), kModeConflict,
-     FileRule::Any, false,
+    {"--solve", "NÁZEV[=OD:DO:KROK]", OptionKind::Mode, static_cast<Modes>(Mode::Solve), kModeConflict, FileRule::Any,
+     false,
      "Pro každý soubor řádek SOUBOR NÁZEV a úseky vyhovujících hodnot OD..DO oddělené „,“ nebo „-“. Hodnota "
      "vyhovuje, když výpočet dá výsledek „Vyhovuje“ (s --reserve i dost rezervy)."},
-    {"--sweep", "NÁZEV[=OD:DO:KROK]", OptionKind::Mode, static_cast<Modes>(Mode::Sweep), kModeConflict,
-     FileRule::One, false,
-     "Pro každou hodnotu mřížky řádek: hodnota, dovolené napětí, napětí, rezerva, verdikt (nebo fault, error)."},
-    {"--reserve", "P", OptionKind::Value, static_cast<Modes>(Mode::Solve), "--reserve patří k --solve",
-     FileRule::Any, false,
+    {"--sweep", "NÁZEV[=OD:DO:KROK]", OptionKind::Mode, static_cast<Modes>(Mode::Sweep), kModeConflict, FileRule::One,
+     false, "Pro každou hodnotu mřížky řádek: hodnota, dovolené napětí, napětí, rezerva, verdikt (nebo fault, error)."},
+    {"--reserve", "P", OptionKind::Value, static_cast<Modes>(Mode::Solve), "--reserve patří k --solve", FileRule::Any,
+     false,
      "Hodnota vyhovuje, jen když má rezervu napětí aspoň P %. Porovnává se rezerva před zaokrouhlením pro "
      "výpis: 49.548 % nevyhovuje --reserve 50, i když se vypíše jako 50."},
-    {"--plot", "GRAF.svg", OptionKind::Value, static_cast<Modes>(Mode::Sweep), "--plot patří k --sweep",
-     FileRule::Any, true, "Zapíše graf napětí a dovoleného napětí (SVG)."},
+    {"--plot", "GRAF.svg", OptionKind::Value, static_cast<Modes>(Mode::Sweep), "--plot patří k --sweep", FileRule::Any,
+     true, "Zapíše graf napětí a dovoleného napětí (SVG)."},
     {"--report", "PROTOKOL.html", OptionKind::Value, Mode::Check | Mode::Sweep,
      "--report nelze spojit s --solve ani --trace", FileRule::OneNamed, true,
      "Zapíše výpočtový protokol (HTML pro tisk na A4); s --sweep i s grafem."},
@@ -54,12 +53,24 @@ constexpr OptionSpec kOptions[] = {
      FileRule::Any, false, "Řádek „Vypracoval“ protokolu, nad čarou pro podpis.", "--report"},
     {"--kontroloval", "JMÉNO", OptionKind::Value, Mode::Check | Mode::Sweep, "--kontroloval patří k --report",
      FileRule::Any, false, "Řádek „Kontroloval“ protokolu, nad čarou pro podpis.", "--report"},
-    {"--datum", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--datum patří k --report", FileRule::Any,
-     false, "Řádek „Datum“ protokolu.", "--report"},
+    {"--datum", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--datum patří k --report", FileRule::Any, false,
+     "Řádek „Datum“ protokolu.", "--report"},
     {"--help", "", OptionKind::Help, kEveryMode, {}, FileRule::Any, false, "Vypíše nápovědu a skončí."},
-    {"--version", "", OptionKind::Version, kEveryMode, {}, FileRule::Any, false,
+    {"--version",
+     "",
+     OptionKind::Version,
+     kEveryMode,
+     {},
+     FileRule::Any,
+     false,
      "Vypíše verzi programu a jeho licenci a skončí."},
-    {"--", "", OptionKind::EndOfOptions, kEveryMode, {}, FileRule::Any, false,
+    {"--",
+     "",
+     OptionKind::EndOfOptions,
+     kEveryMode,
+     {},
+     FileRule::Any,
+     false,
      "Další argumenty jsou jména souborů, i když začínají znakem „-“."},
 };
 
@@ -94,18 +105,21 @@ constexpr HelpExample kExamples[] = {
 
 } // namespace
 
-std::span<const OptionSpec> Options() { return kOptions; }
+std::span<const OptionEntry> Options()
+{
+    return kOptions;
+}
 
-const OptionSpec *FindOption(std::string_view name)
+const OptionEntry *FindOption(std::string_view name)
 {
     const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                 [name](const OptionSpec &option) { return option.name == name; });
+                                 [name](const OptionEntry &option) { return option.name == name; });
     return it == std::end(kOptions) ? nullptr : &*it;
 }
 
-const OptionSpec &ModeOption(Mode mode)
+const OptionEntry &ModeOption(Mode mode)
 {
-    for (const OptionSpec &option : kOptions)
+    for (const OptionEntry &option : kOptions)
         if (option.kind == OptionKind::Mode && Has(option.modes, mode))
             return option;
     throw std::logic_error("a mode without its option");

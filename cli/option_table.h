@@ -36,7 +36,7 @@ enum class FileRule {
     OneNamed,  // exactly one, and not standard input
 };
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;         // "--reserve"
     std::string_view placeholder;  // the value as the help names it ("P"); empty where there is none
     OptionKind kind;
@@ -56,13 +56,13 @@ struct OptionSpec {
 };
 
 /// Every option, in the order the validation weighs them and the manual page lists them.
-std::span<const OptionSpec> Options();
+std::span<const OptionEntry> Options();
 
 /// The option of that name, or nullptr.
-const OptionSpec *FindOption(std::string_view name);
+const OptionEntry *FindOption(std::string_view name);
 
 /// The option of a mode.
-const OptionSpec &ModeOption(Mode mode);
+const OptionEntry &ModeOption(Mode mode);
 
 /// One element of a usage line: an option (with its value, if it takes one),
 /// optional when in brackets; a name that is no option ("ÚDAJE STAVBY")

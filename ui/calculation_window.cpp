@@ -12,6 +12,7 @@
 #include "ui/details_window.h"
 #include "ui/drawing.h"
 #include "ui/range_window.h"
+#include "ui/single_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
 
@@ -47,11 +48,6 @@ constexpr int kBoxHeight = 285;
 constexpr int kResultGap = 105;
 
 const QString kResultsCaption = QStringLiteral("Výsledky");
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 /// Both commands offer the data files first and every file second; the second
 /// entry reads "(*.*)" but shows names without a dot too.
@@ -270,38 +266,19 @@ void CalculationWindow::buildDesignMenu()
     }
 }
 
-namespace {
-
-/// Shows a window of the menu "Návrh", made by `make` where it is not open.
-template <typename Window, typename Make>
-Window *OpenOwned(QPointer<Window> &slot, Make make)
-{
-    if (!slot || slot->isHidden()) {
-        if (slot)
-            slot->deleteLater();
-        slot = make();
-    }
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
-    return slot.data();
-}
-
-} // namespace
-
 void CalculationWindow::openDetails()
 {
-    OpenOwned(m_details, [this] { return new DetailsWindow(*this); });
+    ShowSingle(m_details, [this] { return new DetailsWindow(*this); });
 }
 
 void CalculationWindow::openRange()
 {
-    OpenOwned(m_range, [this] { return new RangeWindow(*this); });
+    ShowSingle(m_range, [this] { return new RangeWindow(*this); });
 }
 
 void CalculationWindow::openChart()
 {
-    OpenOwned(m_chart, [this] { return new ChartWindow(*this); });
+    ShowSingle(m_chart, [this] { return new ChartWindow(*this); });
 }
 
 DesignChoice &CalculationWindow::designChoice()

@@ -66,6 +66,11 @@ QString Indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 std::filesystem::path ToPath(const QString &fileName)
 {
     if constexpr (std::is_same_v<std::filesystem::path::value_type, wchar_t>)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "ui/twips.h"
 
@@ -39,6 +40,9 @@ void MakeTextRed(QLabel *label);
 
 /// The design name of a control array element: Indexed("Text1", 14) == "Text1(14)".
 QString Indexed(const char *name, int index);
+
+/// A UTF-8 text of the core as a QString.
+QString FromUtf8(std::string_view text);
 
 /// The path of a file name a dialog gave: where paths are wide (Windows) the
 /// name goes over as UTF-16 as it is, since the ANSI code page would lose

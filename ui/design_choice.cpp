@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/calculation_window.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,11 +19,6 @@ namespace {
 
 /// From this many values on, a sweep takes long enough to show that it works.
 constexpr std::size_t kBusyFrom = 20'000;
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 /// Holds the busy cursor for its lifetime.
 class BusyCursor {

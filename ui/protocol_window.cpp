@@ -36,11 +36,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Protokol");
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 /// The project block while the program runs: what the last form held, for
 /// the next one of either shape.
 views::ProjectBlock &Remembered()

@@ -2,6 +2,7 @@
 #include "ui/range_window.h"
 
 #include "ui/calculation_window.h"
+#include "ui/controls.h"
 #include "ui/design_choice.h"
 
 #include <QAction>
@@ -15,11 +16,6 @@
 
 namespace dilatany::ui {
 namespace {
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 /// "270 mm" with the unit, where the field has one.
 QString WithUnit(const QString &value, const InputField &field)

@@ -8,25 +8,9 @@
 #include "ui/form4.h"
 #include "ui/form5.h"
 #include "ui/material_dialog.h"
+#include "ui/single_window.h"
 
 namespace dilatany::ui {
-namespace {
-
-/// A closed window is hidden at once but deleted only when the event loop comes
-/// round, so a hidden window counts as gone.
-template <typename Window, typename Make>
-Window *OpenSingle(QPointer<Window> &slot, Make make)
-{
-    if (!slot || slot->isHidden())
-        slot = make();
-    slot->show();
-    slot->raise();
-    slot->activateWindow();
-    return slot.data();
-}
-
-} // namespace
-
 WindowRegistry::WindowRegistry(UserDialogs &dialogs)
     : m_dialogs(dialogs)
 {
@@ -43,21 +27,21 @@ WindowRegistry::~WindowRegistry()
 
 Form1 *WindowRegistry::openMain()
 {
-    return OpenSingle(m_main, [this] { return new Form1(*this); });
+    return ShowSingle(m_main, [this] { return new Form1(*this); });
 }
 
 CalculationWindow *WindowRegistry::openCalculation(Shape shape)
 {
     if (shape == Shape::ULoop)
-        return OpenSingle(m_uLoop, [this]() -> CalculationWindow * { return new Form2(*this); });
-    return OpenSingle(m_lBend, [this]() -> CalculationWindow * { return new Form4(*this); });
+        return ShowSingle(m_uLoop, [this]() -> CalculationWindow * { return new Form2(*this); });
+    return ShowSingle(m_lBend, [this]() -> CalculationWindow * { return new Form4(*this); });
 }
 
 MaterialDialog *WindowRegistry::openMaterialDialog(Shape shape)
 {
     if (shape == Shape::ULoop)
-        return OpenSingle(m_uLoopMaterial, [this]() -> MaterialDialog * { return new Form3(*this); });
-    return OpenSingle(m_lBendMaterial, [this]() -> MaterialDialog * { return new Form5(*this); });
+        return ShowSingle(m_uLoopMaterial, [this]() -> MaterialDialog * { return new Form3(*this); });
+    return ShowSingle(m_lBendMaterial, [this]() -> MaterialDialog * { return new Form5(*this); });
 }
 
-} // namespace dilatany::ui
+}  // namespace dilatany::ui

@@ -9,6 +9,18 @@
 namespace dilatany::views {
 namespace {
 
+// Pads a UTF-8 text to `width` characters for a column that another one
+// follows; a text as wide as the column or wider still gets one blank, so
+// the next column never touches it.
+std::string Pad(std::string text, std::size_t width)
+{
+    std::size_t chars = 0;
+    for (const char c : text)
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    text.append(chars < width ? width - chars : 1, ' ');
+    return text;
+}
+
 void Rows(std::string &out, Shape shape, const std::vector<TraceValue> &values)
 {
     for (const TraceValue &value : values) {
@@ -19,15 +31,6 @@ void Rows(std::string &out, Shape shape, const std::vector<TraceValue> &values)
 }
 
 } // namespace
-
-std::string Pad(std::string text, std::size_t width)
-{
-    std::size_t chars = 0;
-    for (const char c : text)
-        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    text.append(chars < width ? width - chars : 1, ' ');
-    return text;
-}
 
 std::string TraceText(const CheckRecord &record, TextsFrom from)
 {

@@ -18,9 +18,4 @@ enum class TextsFrom { File, Window };
 /// details window shows. Ends with an empty line.
 std::string TraceText(const CheckRecord &record, TextsFrom from);
 
-/// Pads a UTF-8 text to `width` characters for a column that another one
-/// follows; a text as wide as the column or wider still gets one blank, so
-/// the next column never touches it.
-std::string Pad(std::string text, std::size_t width);
-
 } // namespace dilatany::views

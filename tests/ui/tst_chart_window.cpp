@@ -25,40 +25,11 @@ using namespace dilatany::ui::testing;
 
 namespace {
 
-QWidget *OpenOwned(CalculationWindow *window, const QString &item)
-{
-    for (QAction *action : Find<QMenu>(window, QStringLiteral("navrh"))->actions())
-        if (action->objectName() == item)
-            action->trigger();
-    return Find(window, item);
-}
-
-void Type(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-void ChooseInput(QWidget *owned, const InputField &field)
-{
-    auto *combo = Find<QComboBox>(owned, QStringLiteral("vstup"));
-    const int item = combo->findData(int(field.index));
-    combo->setCurrentIndex(item);
-    Q_EMIT combo->activated(item);
-}
-
 /// Chooses the input and, unless blank, the grid "FROM:TO:STEP", and computes.
 void Show(QWidget *chart, const InputField &field, const QString &grid)
 {
     ChooseInput(chart, field);
-    if (!grid.isEmpty()) {
-        const QStringList parts = grid.split(QLatin1Char(':'));
-        Type(Find<QLineEdit>(chart, "od"), parts.value(0));
-        Type(Find<QLineEdit>(chart, "do"), parts.value(1));
-        Type(Find<QLineEdit>(chart, "krok"), parts.value(2));
-    }
+    TypeGrid(chart, grid);
     Find<QPushButton>(chart, "vypocitat")->click();
 }
 

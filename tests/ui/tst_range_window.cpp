@@ -24,32 +24,6 @@ using namespace dilatany::ui::testing;
 
 namespace {
 
-QWidget *OpenOwned(CalculationWindow *window, const QString &item)
-{
-    for (QAction *action : Find<QMenu>(window, QStringLiteral("navrh"))->actions())
-        if (action->objectName() == item)
-            action->trigger();
-    return Find(window, item);
-}
-
-/// Types a text into a box as a user does, replacing what it held.
-void Type(QLineEdit *edit, const QString &text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-/// Chooses an input in the window's list as a user does.
-void ChooseInput(QWidget *owned, const InputField &field)
-{
-    auto *combo = Find<QComboBox>(owned, QStringLiteral("vstup"));
-    const int item = combo->findData(int(field.index));
-    combo->setCurrentIndex(item);
-    Q_EMIT combo->activated(item);
-}
-
 QStringList GridShown(QWidget *owned)
 {
     return {Find<QLineEdit>(owned, "od")->text(), Find<QLineEdit>(owned, "do")->text(),
@@ -60,12 +34,7 @@ QStringList GridShown(QWidget *owned)
 /// reserve, and computes.
 void Compute(QWidget *range, const QString &grid, const QString &reserve)
 {
-    if (!grid.isEmpty()) {
-        const QStringList parts = grid.split(QLatin1Char(':'));
-        Type(Find<QLineEdit>(range, "od"), parts.value(0));
-        Type(Find<QLineEdit>(range, "do"), parts.value(1));
-        Type(Find<QLineEdit>(range, "krok"), parts.value(2));
-    }
+    TypeGrid(range, grid);
     Type(Find<QLineEdit>(range, "rezerva"), reserve);
     Find<QPushButton>(range, "vypocitat")->click();
 }

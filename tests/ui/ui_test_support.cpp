@@ -2,6 +2,9 @@
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -110,6 +113,40 @@ void WindowsFixture::cleanup()
     }
     windows.reset();
     dialogs.verifyAndReset();
+}
+
+QWidget *OpenOwned(CalculationWindow *window, const QString &item)
+{
+    for (QAction *action : Find<QMenu>(window, QStringLiteral("navrh"))->actions())
+        if (action->objectName() == item)
+            action->trigger();
+    return Find(window, item);
+}
+
+void Type(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void ChooseInput(QWidget *owned, const InputField &field)
+{
+    auto *combo = Find<QComboBox>(owned, QStringLiteral("vstup"));
+    const int item = combo->findData(int(field.index));
+    combo->setCurrentIndex(item);
+    Q_EMIT combo->activated(item);
+}
+
+void TypeGrid(QWidget *owned, const QString &grid)
+{
+    if (grid.isEmpty())
+        return;
+    const QStringList parts = grid.split(QLatin1Char(':'));
+    Type(Find<QLineEdit>(owned, "od"), parts.value(0));
+    Type(Find<QLineEdit>(owned, "do"), parts.value(1));
+    Type(Find<QLineEdit>(owned, "krok"), parts.value(2));
 }
 
 } // namespace dilatany::ui::testing

@@ -63,6 +63,20 @@ public:
     std::unique_ptr<WindowRegistry> windows;
 };
 
+/// Opens the window of the menu "Návrh" whose item and window are named
+/// `item` ("podrobnosti", "rozsah", "prubeh") and returns it.
+QWidget *OpenOwned(CalculationWindow *window, const QString &item);
+
+/// Types a text into a box as a user does, replacing what it held.
+void Type(QLineEdit *edit, const QString &text);
+
+/// Chooses an input in a design window's list as a user does.
+void ChooseInput(QWidget *owned, const InputField &field);
+
+/// Types the grid "FROM:TO:STEP" into a design window's boxes; a blank grid
+/// leaves the boxes as they are.
+void TypeGrid(QWidget *owned, const QString &grid);
+
 } // namespace dilatany::ui::testing
 
 /// QTEST_MAIN with the offscreen platform when no other is asked for.
