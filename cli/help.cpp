@@ -123,14 +123,6 @@ std::string InputKeyList(Shape shape)
     return keys;
 }
 
-std::string GridLimitText()
-{
-    std::string digits = std::to_string(design::kMaxGridValues);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, 1, ' ');
-    return digits;
-}
-
 std::string UsageText()
 {
     std::string text = "Použití:\n";
@@ -138,8 +130,9 @@ std::string UsageText()
         text += "  " + SynopsisText(line) + "\n";
     const std::string statuses[] = {std::to_string(kAllPassed), std::to_string(kSomeFailed),
                                     std::to_string(kError), std::to_string(kOutputError)};
-    return text + FillMessage(kDescription, {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend), GridLimitText(),
-                                             ExamplesText(), statuses[0], statuses[1], statuses[2], statuses[3]});
+    return text +
+           FillMessage(kDescription, {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend), design::GridLimitText(),
+                                      ExamplesText(), statuses[0], statuses[1], statuses[2], statuses[3]});
 }
 
 } // namespace dilatany::cli

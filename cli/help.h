@@ -21,7 +21,4 @@ std::string SynopsisText(const SynopsisLine &line);
 /// The keys of the shape's inputs in the order the check reads them: "D, s, R, L1, …".
 std::string InputKeyList(Shape shape);
 
-/// The largest grid, its digits in groups of three: "1 000 000".
-std::string GridLimitText();
-
 } // namespace dilatany::cli

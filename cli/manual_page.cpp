@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/help.h"
 #include "cli/option_table.h"
+#include "core/design.h"
 
 #include <fstream>
 #include <iostream>
@@ -158,7 +159,7 @@ std::string ManualPage(std::string_view version)
             "jsou desetinná čísla s tečkou v jednotce pole (mm, m, MPa, °C).\n"
             "Mřížka OD, OD+KROK, ... až DO se počítá přesně v desítkové soustavě,\n"
             "nejvýše " +
-            Unbreakable(GridLimitText()) +
+            Unbreakable(design::GridLimitText()) +
             " hodnot.\n"
             "Bez mřížky: od 0 do dvojnásobku hodnoty v souboru (záporné od dvojnásobku\n"
             "do 0, nula bere výchozí hodnotu pole), krok 1, 2 nebo 5krát mocnina deseti,\n"

@@ -46,6 +46,9 @@ std::string DecimalText(Decimal value);
 /// Largest grid that is computed.
 inline constexpr std::size_t kMaxGridValues = 1'000'000;
 
+/// kMaxGridValues as the messages write it, its digits in groups of three: "1 000 000".
+std::string GridLimitText();
+
 /// FROM, FROM + STEP, … up to TO inclusive, each value formed exactly in
 /// decimal as FROM + n·STEP (never by adding binary floats).
 class Grid {
@@ -75,7 +78,7 @@ enum class GridError {
 };
 
 /// The Czech text of a grid refusal.
-std::string_view GridErrorText(GridError error);
+std::string GridErrorText(GridError error);
 
 using GridOrError = std::variant<Grid, GridError>;
 

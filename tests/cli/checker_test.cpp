@@ -3,13 +3,14 @@
 #include "cli/help.h"
 #include "cli/json.h"
 #include "cli/output.h"
+#include "core/design.h"
+#include "core/evaluate.h"
 #include "core/utf8.h"
+#include "tests/views/markup.h"
 #include "views/quantity_texts.h"
 #include "views/report.h"
 #include "views/sha256.h"
 #include "views/svg_chart.h"
-#include "tests/views/markup.h"
-#include "core/design.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,27 @@ TEST(CheckerUsage, help_prints_the_usage_and_checks_nothing)
     std::ostringstream out, err;
     EXPECT_EQ(RunChecker(args, in, out, err), kAllPassed);
     EXPECT_EQ(out.str(), UsageText());
+}
+
+// "faultAt" names a step; the help lists the steps that are not among the
+// "quantities" (the conversions of the inputs and the three results), and must
+// not forget one that a check adds.
+TEST(CheckerUsage, help_names_every_fault_step_beyond_the_quantities)
+{
+    const std::string help = UsageText();
+    const std::size_t from = help.find("\"faultAt\"");
+    ASSERT_NE(from, std::string::npos);
+    const std::string paragraph = help.substr(from, help.find("\n\n", from) - from);
+    for (const CheckTrace &trace : {CheckTrace{ULoopTrace{}}, CheckTrace{LBendTrace{}}}) {
+        const Shape shape = std::holds_alternative<ULoopTrace>(trace) ? Shape::ULoop : Shape::LBend;
+        const std::vector<TraceValue> quantities = TraceQuantities(trace);
+        for (const std::string_view key : FaultStepKeys(shape)) {
+            if (std::any_of(quantities.begin(), quantities.end(), [&](const TraceValue &q) { return q.key == key; }))
+                continue;
+            SCOPED_TRACE(std::string(key));
+            EXPECT_TRUE(std::regex_search(paragraph, std::regex("[ \n]" + std::string(key) + "[ ,.]"))) << paragraph;
+        }
+    }
 }
 
 // --version answers alone, whatever else is on the line, and checks no file;
