@@ -341,21 +341,22 @@ bool Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
     return true;
 }
 
+void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes)
+{
+    if (!passes)
+        return;
+    if (!runs.empty() && runs.back().last + 1 == n)
+        runs.back().last = n;
+    else
+        runs.push_back({n, n});
+}
+
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,
                              std::optional<double> minimumReserve)
 {
     std::vector<PassingRun> runs;
-    bool inRun = false;
     Sweep(texts, field, grid, [&](std::size_t n, const std::string &, const Evaluation &evaluation) {
-        if (!Passes(evaluation, minimumReserve)) {
-            inRun = false;
-            return true;
-        }
-        if (inRun)
-            runs.back().last = n;
-        else
-            runs.push_back({n, n});
-        inRun = true;
+        AddToRuns(runs, n, Passes(evaluation, minimumReserve));
         return true;
     });
     return runs;

@@ -118,6 +118,11 @@ struct PassingRun {
     friend bool operator==(const PassingRun &, const PassingRun &) = default;
 };
 
+/// Grid value n's outcome added to the runs of the values before it, visited
+/// in grid order: a passing value next to the last run extends it, any other
+/// passing value opens a run.
+void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes);
+
 /// The maximal runs of passing grid values. Every value is checked: nothing
 /// assumes that the stress grows or falls with the input.
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,

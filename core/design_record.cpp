@@ -10,6 +10,28 @@ constexpr std::string_view kNoDefaultGrid = "Výchozí mřížku pro %1 nelze ur
 
 } // namespace
 
+std::string NoDefaultGridText(std::string_view name, std::string_view text)
+{
+    return FillMessage(kNoDefaultGrid, {name, text});
+}
+
+std::optional<std::string> OtherInputsUnreadable(const InputTexts &texts, const InputField &field, const Grid &grid)
+{
+    InputTexts probe = texts;
+    probe[field.index] = grid.Text(0);
+    const Evaluation evaluation = Evaluate(probe);
+    const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation);
+    if (!unreadable)
+        return std::nullopt;
+    UnreadableInputs others;
+    for (const InputField *f : unreadable->fields)
+        if (f != &field)
+            others.fields.push_back(f);
+    if (others.fields.empty())
+        return std::nullopt;
+    return NotNumbersMessage(others);
+}
+
 std::variant<GridRun, std::string> PrepareGridRun(const InputTexts &texts, const InputField &field,
                                                   const std::optional<Grid> &grid)
 {
@@ -18,19 +40,10 @@ std::variant<GridRun, std::string> PrepareGridRun(const InputTexts &texts, const
         const std::string &text = texts[field.index];
         chosen = DefaultGrid(field, text);
         if (!chosen)
-            return FillMessage(kNoDefaultGrid, {QuantityKey(field.quantity), text});
+            return NoDefaultGridText(QuantityKey(field.quantity), text);
     }
-    InputTexts probe = texts;
-    probe[field.index] = chosen->Text(0);
-    const Evaluation evaluation = Evaluate(probe);
-    if (const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation)) {
-        UnreadableInputs others;
-        for (const InputField *f : unreadable->fields)
-            if (f != &field)
-                others.fields.push_back(f);
-        if (!others.fields.empty())
-            return NotNumbersMessage(others);
-    }
+    if (std::optional<std::string> message = OtherInputsUnreadable(texts, field, *chosen))
+        return std::move(*message);
     return GridRun{texts, &field, std::move(*chosen)};
 }
 

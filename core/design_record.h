@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answers of the design commands about one set of box texts, computed
 // once: the grid a file is asked on, the runs of passing values (solve), and
-// the outcomes value by value (sweep). The checker's printers and, later,
-// the windows render them.
+// the outcomes value by value (sweep), which the checker's printers render;
+// and the refusals of a grid run that the windows share.
 #pragma once
 
 #include "core/design.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,15 @@ struct GridRun {
     const InputField *field;
     Grid grid;
 };
+
+/// Why a box's text gives no default grid; `name` is how the message names
+/// the input (the checker its key, a window its caption in quotes).
+std::string NoDefaultGridText(std::string_view name, std::string_view text);
+
+/// The message for boxes other than `field` that hold no number: they would
+/// make every grid value fail the same way, so it is no answer but an error of
+/// the set, as the checker reports it. Nothing where all of them are numbers.
+std::optional<std::string> OtherInputsUnreadable(const InputTexts &texts, const InputField &field, const Grid &grid);
 
 /// The set on `grid`, or where none is given, on the default grid around the
 /// set's own value. Refused with its Czech message where there is no default

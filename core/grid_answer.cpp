@@ -2,7 +2,6 @@
 #include "core/grid_answer.h"
 
 #include "core/get_number.h"
-#include "core/messages.h"
 
 namespace dilatany::design {
 
@@ -12,44 +11,17 @@ GridAnswer AnswerGrid(const InputTexts &texts, const InputField &field, const Gr
     GridAnswer answer;
     if (wants.chart)
         answer.chart.emplace(grid, &field);
-    bool inRun = false;
     Sweep(texts, field, grid, [&](std::size_t n, const std::string &, const Evaluation &evaluation) {
         if (answer.chart)
             answer.chart->Add(evaluation, Passes(evaluation, std::nullopt));
-        if (!wants.runs)
-            return true;
-        if (!Passes(evaluation, minimumReserve)) {
-            inRun = false;
-            return true;
-        }
-        if (inRun)
-            answer.runs.back().last = n;
-        else
-            answer.runs.push_back({n, n});
-        inRun = true;
+        if (wants.runs)
+            AddToRuns(answer.runs, n, Passes(evaluation, minimumReserve));
         return true;
     });
     if (answer.chart)
         answer.chart->current = ParseNumber(texts[field.index]);
     answer.currentPasses = Passes(Evaluate(texts), minimumReserve);
     return answer;
-}
-
-std::optional<std::string> OtherInputsUnreadable(const InputTexts &texts, const InputField &field, const Grid &grid)
-{
-    InputTexts probe = texts;
-    probe[field.index] = grid.Text(0);
-    const Evaluation evaluation = Evaluate(probe);
-    const auto *unreadable = std::get_if<UnreadableInputs>(&evaluation);
-    if (!unreadable)
-        return std::nullopt;
-    UnreadableInputs others;
-    for (const InputField *f : unreadable->fields)
-        if (f != &field)
-            others.fields.push_back(f);
-    if (others.fields.empty())
-        return std::nullopt;
-    return NotNumbersMessage(others);
 }
 
 } // namespace dilatany::design

@@ -35,9 +35,4 @@ struct GridAnswer {
 GridAnswer AnswerGrid(const InputTexts &texts, const InputField &field, const Grid &grid,
                       std::optional<double> minimumReserve, GridWants wants = {});
 
-/// The message for boxes other than `field` that hold no number: they would
-/// make every grid value fail the same way, so it is no answer but an error of
-/// the set, as the checker reports it. Nothing where all of them are numbers.
-std::optional<std::string> OtherInputsUnreadable(const InputTexts &texts, const InputField &field, const Grid &grid);
-
 } // namespace dilatany::design

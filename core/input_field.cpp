@@ -10,52 +10,55 @@ constexpr std::string_view kGeometry = "Geometrie";
 constexpr std::string_view kMaterial = "Materiál";
 constexpr std::string_view kTemperatures = "Teploty";
 
+// The boxes both windows have alike: the material, the temperatures, the
+// bend and the wall. The diameter's caption is spelt differently in each.
+// Laid out by hand, one field to two lines, as in the tables below.
+// clang-format off
+constexpr InputField kAlphaField{0, "Součinitel teplotní roztažnosti ", "[1/K]", "0.00012", kMaterial, Quantity::alpha,
+    "α", Scaling::AsTyped, "součinitel teplotní roztažnosti", "1/K"};
+constexpr InputField kModulusField{1, "Modul pružnosti ", "[MPa]", "1150", kMaterial, Quantity::E,
+    "E", Scaling::MegapascalsToPascals, "modul pružnosti", "Pa"};
+constexpr InputField kStrengthField{2, "Pevnost", "[MPa]", "27", kMaterial, Quantity::f,
+    "f", Scaling::StrengthToAllowable, "pevnost", "MPa"};
+constexpr InputField kWaterField{3, "Teplota vody", "[C]", "90", kTemperatures, Quantity::tw,
+    "t_w", Scaling::AsTyped, "teplota vody", "°C"};
+constexpr InputField kAssemblyField{4, "Teplota montáže", "[C]", "10", kTemperatures, Quantity::tm,
+    "t_m", Scaling::AsTyped, "teplota montáže", "°C"};
+constexpr InputField kRadiusField{12, "Poloměr ohybu dilatanu R", "[mm]", "200", kGeometry, Quantity::R,
+    "R", Scaling::MillimetresToMetres, "poloměr ohybu ke střednici (0: ostrý roh)", "m", "(ke střednici)"};
+constexpr InputField kWallField{13, "Tloušťka stěny potrubí", "[mm]", "4.5", kGeometry, Quantity::s,
+    "s", Scaling::MillimetresToMetres, "tloušťka stěny potrubí", "m"};
+// clang-format on
+
 constexpr std::array<InputField, 12> kULoopFields{{
-    {0, "Součinitel teplotní roztažnosti ", "[1/K]", "0.00012", kMaterial, Quantity::alpha, "α", Scaling::AsTyped,
-     "součinitel teplotní roztažnosti", "1/K"},
-    {1, "Modul pružnosti ", "[MPa]", "1150", kMaterial, Quantity::E, "E", Scaling::MegapascalsToPascals,
-     "modul pružnosti", "Pa"},
-    {2, "Pevnost", "[MPa]", "27", kMaterial, Quantity::f, "f", Scaling::StrengthToAllowable,
-     "pevnost", "MPa"},
-    {3, "Teplota vody", "[C]", "90", kTemperatures, Quantity::tw, "t_w", Scaling::AsTyped,
-     "teplota vody", "°C"},
-    {4, "Teplota montáže", "[C]", "10", kTemperatures, Quantity::tm, "t_m", Scaling::AsTyped,
-     "teplota montáže", "°C"},
+    kAlphaField,
+    kModulusField,
+    kStrengthField,
+    kWaterField,
+    kAssemblyField,
     {5, "Délka L1", "[mm]", "1000", kGeometry, Quantity::L1, "L1", Scaling::MillimetresToMetres,
      "přímý úsek vedle dilatanu", "m"},
     {8, "Vzdálenost pevných bodů", "[m]", "60", kGeometry, Quantity::Lf, "L_f", Scaling::AsTyped,
      "vzdálenost pevných bodů", "m"},
-    {9, "Délka L3", "[mm]", "700", kGeometry, Quantity::L3, "L3", Scaling::MillimetresToMetres,
-     "vrchol dilatanu", "m"},
-    {10, "Délka L2", "[mm]", "1500", kGeometry, Quantity::L2, "L2", Scaling::MillimetresToMetres,
-     "rameno dilatanu", "m"},
-    {12, "Poloměr ohybu dilatanu R", "[mm]", "200", kGeometry, Quantity::R, "R", Scaling::MillimetresToMetres,
-     "poloměr ohybu ke střednici (0: ostrý roh)", "m", "(ke střednici)"},
-    {13, "Tloušťka stěny potrubí", "[mm]", "4.5", kGeometry, Quantity::s, "s", Scaling::MillimetresToMetres,
-     "tloušťka stěny potrubí", "m"},
+    {9, "Délka L3", "[mm]", "700", kGeometry, Quantity::L3, "L3", Scaling::MillimetresToMetres, "vrchol dilatanu", "m"},
+    {10, "Délka L2", "[mm]", "1500", kGeometry, Quantity::L2, "L2", Scaling::MillimetresToMetres, "rameno dilatanu",
+     "m"},
+    kRadiusField,
+    kWallField,
     {14, "Vnější průmer potrubí", "[mm]", "159", kGeometry, Quantity::D, "D", Scaling::MillimetresToMetres,
      "vnější průměr potrubí", "m"},
 }};
 
 constexpr std::array<InputField, 10> kLBendFields{{
-    {0, "Součinitel teplotní roztažnosti ", "[1/K]", "0.00012", kMaterial, Quantity::alpha, "α", Scaling::AsTyped,
-     "součinitel teplotní roztažnosti", "1/K"},
-    {1, "Modul pružnosti ", "[MPa]", "1150", kMaterial, Quantity::E, "E", Scaling::MegapascalsToPascals,
-     "modul pružnosti", "Pa"},
-    {2, "Pevnost", "[MPa]", "27", kMaterial, Quantity::f, "f", Scaling::StrengthToAllowable,
-     "pevnost", "MPa"},
-    {3, "Teplota vody", "[C]", "90", kTemperatures, Quantity::tw, "t_w", Scaling::AsTyped,
-     "teplota vody", "°C"},
-    {4, "Teplota montáže", "[C]", "10", kTemperatures, Quantity::tm, "t_m", Scaling::AsTyped,
-     "teplota montáže", "°C"},
-    {10, "Délka L2", "[m]", "5", kGeometry, Quantity::L2, "L2", Scaling::AsTyped,
-     "kratší rameno (rameno 2)", "m"},
-    {11, "Délka L1", "[m]", "15", kGeometry, Quantity::L1, "L1", Scaling::AsTyped,
-     "delší rameno (rameno 1)", "m"},
-    {12, "Poloměr ohybu dilatanu R", "[mm]", "200", kGeometry, Quantity::R, "R", Scaling::MillimetresToMetres,
-     "poloměr ohybu ke střednici (0: ostrý roh)", "m", "(ke střednici)"},
-    {13, "Tloušťka stěny potrubí", "[mm]", "4.5", kGeometry, Quantity::s, "s", Scaling::MillimetresToMetres,
-     "tloušťka stěny potrubí", "m"},
+    kAlphaField,
+    kModulusField,
+    kStrengthField,
+    kWaterField,
+    kAssemblyField,
+    {10, "Délka L2", "[m]", "5", kGeometry, Quantity::L2, "L2", Scaling::AsTyped, "kratší rameno (rameno 2)", "m"},
+    {11, "Délka L1", "[m]", "15", kGeometry, Quantity::L1, "L1", Scaling::AsTyped, "delší rameno (rameno 1)", "m"},
+    kRadiusField,
+    kWallField,
     {14, "Vnější pruměr potrubí", "[mm]", "159", kGeometry, Quantity::D, "D", Scaling::MillimetresToMetres,
      "vnější průměr potrubí", "m"},
 }};

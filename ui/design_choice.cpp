@@ -121,8 +121,7 @@ void DesignChoice::choose(const InputField *field)
             m_grid = {FromUtf8(design::DecimalText(grid->from())), FromUtf8(design::DecimalText(grid->to())),
                       FromUtf8(design::DecimalText(grid->step()))};
         else
-            m_gridNote = QStringLiteral("Výchozí mřížku pro „%1“ nelze určit: „%2“ není číslo.")
-                             .arg(FromUtf8(TrimmedCaption(*field)), FromUtf8(text));
+            m_gridNote = FromUtf8(design::NoDefaultGridText("„" + std::string(TrimmedCaption(*field)) + "“", text));
     }
     Q_EMIT choiceChanged();
 }

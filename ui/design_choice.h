@@ -4,6 +4,7 @@
 // sweep serves both windows where both are open.
 #pragma once
 
+#include "core/design_record.h"
 #include "core/grid_answer.h"
 #include "core/input_field.h"
 
