@@ -80,7 +80,7 @@ test-windows:
 	@ui=0; engine=0; \
 	JOBS=$(JOBS) scripts/windows-app.sh test || ui=$$?; \
 	JOBS=$(JOBS) scripts/windows.sh test || engine=$$?; \
-	echo "test-windows: window tests $$([ $$ui = 0 ] && echo passed || echo "FAILED ($$ui)"), engine tests $$([ $$engine = 0 ] && echo passed || echo "FAILED ($$engine)")"; \
+	echo "test-windows: window tests $$([ $$ui = 0 ] && echo passed || echo "FAILED ($$ui: $$(cat build-windows-app/test-verdict.txt 2>/dev/null))"), engine tests $$([ $$engine = 0 ] && echo passed || echo "FAILED ($$engine)")"; \
 	[ $$ui = 0 ] && [ $$engine = 0 ]
 
 test-windows-ui:

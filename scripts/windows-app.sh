@@ -85,17 +85,27 @@ case "${1:-}" in
     dist
     ;;
   test)
+    rm -f "$build/test-verdict.txt"
     dist
-    status=0
-    (cd "$build" && ctest --output-on-failure -R '^(ui|release)\.') || status=$?
+    # Each part runs whatever the others give; the last line names those that failed.
+    failed=()
+    # A test whose Wine process ended before main() runs once more, as the
+    # engine's tests do (scripts/windows.sh); a test that fails twice fails.
+    (cd "$build" && ctest --output-on-failure --repeat until-pass:2 -R '^(ui|release)\.') || failed+=("window tests")
     WINEPREFIX="$PWD/$build/wineprefix" "$(sed -n 's/^WINESERVER_EXECUTABLE:FILEPATH=//p' "$build/CMakeCache.txt")" -k \
       2>/dev/null || true
     tests/windows/smoke_wine.sh "$(zip_path)" "$build/tests/windows/window-driver.exe" \
-      "$build/tests/windows/dilatany-window-tree.dll" || status=$?
+      "$build/tests/windows/dilatany-window-tree.dll" || failed+=("the zip's program (smoke_wine.sh)")
     next_msi
     tests/windows/msi_wine.sh "$(msi_path)" "$(version)" "$next_msi" "$next_version" "$(zip_path)" \
-      "$build/tests/windows/window-driver.exe" "$build/tests/windows/dilatany-window-tree.dll" || status=$?
-    exit $status
+      "$build/tests/windows/window-driver.exe" "$build/tests/windows/dilatany-window-tree.dll" \
+      || failed+=("the MSI (msi_wine.sh)")
+    # Also kept in the build for `make test-windows`, whose last line names it.
+    if [ ${#failed[@]} -gt 0 ]; then
+      (IFS=,; echo "failed: ${failed[*]}") | sed 's/,/, /g' | tee "$build/test-verdict.txt" >&2
+      exit 1
+    fi
+    echo "window tests, the zip's program and the MSI passed" | tee "$build/test-verdict.txt"
     ;;
   screenshots)
     build_all

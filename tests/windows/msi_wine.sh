@@ -72,11 +72,11 @@ msiexec() { # EXPECTED_STATUS ARGS...
 msi_path() { cp "$1" "$work/" && basename "$1"; }
 uninstall_key() { echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1"; }
 reg_value() { # KEY NAME
-  "$wine_cmd" reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' \
+  run_wine reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' \
     | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
 }
 installed_products() { # the ProductCodes that the list of installed programs names Dilatany
-  "$wine_cmd" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s </dev/null 2>/dev/null \
+  run_wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s </dev/null 2>/dev/null \
     | tr -d '\r' | awk '/^HKEY/ { key = $0 } $1 == "DisplayName" && $3 == "Dilatany" { n = split(key, p, "\\"); print p[n] }'
 }
 
@@ -114,7 +114,7 @@ msiexec 0 /i "$(msi_path "$msi")"
 check_installation "$version" "$code"
 
 # The installed checker gives the Linux build's results for the examples.
-run_installed() { (cd "$installdir" && "$wine_cmd" "$@" </dev/null | tr -d '\r'); }
+run_installed() { (cd "$installdir" && run_wine "$@" </dev/null | tr -d '\r'); }
 for shape in u:uloop l:lbend; do
   letter=${shape%%:*}
   got=$(run_installed dilatany-check.exe "$letter" "priklady/$letter-default.dat" "priklady/$letter-steel.dat")
@@ -150,7 +150,7 @@ echo "the older $version refused to go over $next_version"
 # --- uninstall ----------------------------------------------------------------
 msiexec 0 /x "$(basename "$next_msi")"
 [ -z "$(installed_products)" ] || fail "still in the installed programs after removal"
-"$wine_cmd" reg query 'HKLM\Software\Dilatany' </dev/null >/dev/null 2>&1 && fail "HKLM\\Software\\Dilatany left"
+run_wine reg query 'HKLM\Software\Dilatany' </dev/null >/dev/null 2>&1 && fail "HKLM\\Software\\Dilatany left"
 "$wineserver_cmd" -w
 snapshot >"$work/after"
 comm -13 "$work/before" "$work/after" >"$work/new"

@@ -62,10 +62,11 @@ if [ -z "${verdict:-}" ]; then
 fi
 
 export work appdir allowable stress reserve verdict wine_cmd wineserver_cmd
+export -f run_wine
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
   tree=$appdir/window-tree.txt
-  drive() { "$wine_cmd" "$work/window-driver.exe" "$@" </dev/null; }
+  drive() { run_wine "$work/window-driver.exe" "$@" </dev/null; }
   fail() {
     echo "smoke test: $*" >&2
     [ -f "$tree" ] && sed "s/^/  tree: /" "$tree" >&2
@@ -91,12 +92,24 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   }
 
   # The desktop is named Default: the driver, started on its own, lands on it.
+  start_program() {
+    (cd "$appdir" && exec "$wine_cmd" explorer /desktop=Default,1024x768 dilatany.exe -plugin dilatany-window-tree) \
+      </dev/null >"$work/program.log" 2>&1 &
+    program=$!
+  }
   start=$(date +%s%N)
-  (cd "$appdir" && exec "$wine_cmd" explorer /desktop=Default,1024x768 dilatany.exe -plugin dilatany-window-tree) \
-    </dev/null >"$work/program.log" 2>&1 &
-  program=$!
-
-  drive wait Dilatany 60 || fail "the window Dilatany did not appear"
+  start_program
+  if ! drive wait Dilatany 60; then
+    # A program that no longer runs ended before its main() (see run_wine):
+    # it starts once more. One that runs without its window fails.
+    drive ended dilatany.exe 0 || fail "the window Dilatany did not appear"
+    echo "dilatany.exe ended before its window appeared; it starts once more" >&2
+    "$wineserver_cmd" -k 2>/dev/null
+    wait "$program" 2>/dev/null || true
+    start=$(date +%s%N)
+    start_program
+    drive wait Dilatany 60 || fail "the window Dilatany did not appear"
+  fi
   echo "the window Dilatany appeared after $(( ($(date +%s%N) - start) / 1000000 )) ms"
   # A click that arrives while the window is still being shown and activated
   # can be lost, as it can for a person, who then clicks again.

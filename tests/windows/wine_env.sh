@@ -17,8 +17,27 @@ else
   wineserver_cmd=/usr/lib/wine/wineserver64
 fi
 
+# Now and then a Wine process ends before the program's main() runs: without a
+# word, or with "wine client error" when the Wine server it reached was just
+# ending (about one start in a few thousand, more on a busy machine). Such a
+# start, a failure with no output and nothing on stderr but Wine's own lines,
+# counts as not run, and the program runs again, at most twice more. What the
+# program itself says, and its status, are kept.
 run_wine() {
-  "$wine_cmd" "$@"
+  local attempt status out err
+  err=$(mktemp)
+  for attempt in 1 2 3; do
+    status=0
+    out=$("$wine_cmd" "$@" 2>"$err") || status=$?
+    if [ "$status" = 0 ] || [ -n "$out" ] || grep -qv '^wine' "$err"; then
+      break
+    fi
+    [ "$attempt" = 3 ] || echo "wine $1 ended with $status and no word; it runs once more" >&2
+  done
+  cat "$err" >&2
+  rm -f "$err"
+  [ -z "$out" ] || printf '%s\n' "$out"
+  return "$status"
 }
 
 wine_fresh_prefix() {
