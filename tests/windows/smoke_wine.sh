@@ -61,10 +61,12 @@ if [ -z "${verdict:-}" ]; then
   exit 1
 fi
 
-export work appdir allowable stress reserve verdict wine_cmd wineserver_cmd
-export -f run_wine
+export here work appdir allowable stress reserve verdict
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -u
+  # run_wine and the Wine commands (xvfb-run, a sh script, does not pass on
+  # exported shell functions).
+  . "$here/wine_env.sh"
   tree=$appdir/window-tree.txt
   drive() { run_wine "$work/window-driver.exe" "$@" </dev/null; }
   fail() {
