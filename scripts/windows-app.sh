@@ -102,7 +102,8 @@ case "${1:-}" in
       || failed+=("the MSI (msi_wine.sh)")
     # Also kept in the build for `make test-windows`, whose last line names it.
     if [ ${#failed[@]} -gt 0 ]; then
-      (IFS=,; echo "failed: ${failed[*]}") | sed 's/,/, /g' | tee "$build/test-verdict.txt" >&2
+      printf -v verdict '%s, ' "${failed[@]}"
+      echo "failed: ${verdict%, }" | tee "$build/test-verdict.txt" >&2
       exit 1
     fi
     echo "window tests, the zip's program and the MSI passed" | tee "$build/test-verdict.txt"
