@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_icon.h"
+#include "files/output_file.h"
 #include "ui/translation.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    dilatany::files::KeepRunningPastFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dilatany"));
     QGuiApplication::setDesktopFileName(QStringLiteral("dilatany"));

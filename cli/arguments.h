@@ -14,11 +14,14 @@
 
 namespace dilatany::cli {
 
-/// An option of the table, with the argument after it where it takes a
-/// value (nothing where the arguments ended first).
+/// An option of the table, with its value where it takes one: the text after
+/// "=" in "--name=value", else the next argument. Nothing where the arguments
+/// ended first or the next one begins with "--", which is taken for the next
+/// option (`nextIsOption`), not for a value.
 struct GivenOption {
     const OptionEntry *option;
     std::optional<std::string> value;
+    bool nextIsOption = false;
 };
 
 /// The shape or a file name.
@@ -38,8 +41,9 @@ struct RawArguments {
 };
 
 /// Classifies the arguments (without the program name). An option that takes
-/// a value takes the next argument, whatever it is; after "--" every argument
-/// is an operand; "-" is an operand (standard input).
+/// a value takes the next argument unless it begins with "--" ("--name=--x"
+/// gives such a value); after "--" every argument is an operand; "-" is an
+/// operand (standard input).
 RawArguments ParseArguments(std::span<const std::string> args);
 
 } // namespace dilatany::cli

@@ -43,10 +43,38 @@ class Refusal {
 public:
     explicit Refusal(std::ostream &err) : m_err(err) {}
     std::ostream &operator()() { return m_err << "dilatany-check: "; }
+    /// The same refusal continued.
+    std::ostream &more() { return m_err; }
 
 private:
     std::ostream &m_err;
 };
+
+void MissingValue(const GivenOption &option, Refusal &refuse)
+{
+    const std::string_view name = option.option->name;
+    refuse() << "u přepínače „" << name << "“ chybí hodnota";
+    if (option.nextIsOption)
+        refuse.more() << " (hodnotu, která začíná „--“, zadejte jako " << name << "=--…)";
+    refuse.more() << '\n';
+}
+
+// --help and --version answer only when they stand alone: anything beside
+// them is a mistake the user should hear of, not a run that silently
+// prints the help instead.
+bool AloneIfAnswering(const RawArguments &arguments, Refusal &refuse)
+{
+    for (const Argument &argument : arguments.items) {
+        const auto *option = std::get_if<GivenOption>(&argument);
+        if (!option || (option->option->kind != OptionKind::Help && option->option->kind != OptionKind::Version))
+            continue;
+        if (arguments.items.size() == 1)
+            return true;
+        refuse() << option->option->name << " se zadává samo, bez dalších argumentů\n";
+        return false;
+    }
+    return true;
+}
 
 // One argument after the other; the first refusal ends the walk.
 std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
@@ -81,14 +109,19 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
         case OptionKind::Version:
             given.version = true;
             break;
-        case OptionKind::Flag: given.flags.insert(entry.name); break;
+        case OptionKind::Flag:
+            if (!given.flags.insert(entry.name).second) {
+                refuse() << entry.name << " nelze opakovat\n";
+                return std::nullopt;
+            }
+            break;
         case OptionKind::Mode:
             if (given.modeOption) {
                 refuse() << entry.refusal << '\n';
                 return std::nullopt;
             }
             if (!entry.placeholder.empty() && !option.value) {
-                refuse() << "u přepínače „" << entry.name << "“ chybí hodnota\n";
+                MissingValue(option, refuse);
                 return std::nullopt;
             }
             given.modeOption = &entry;
@@ -100,7 +133,7 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
                 return std::nullopt;
             }
             if (!option.value) {
-                refuse() << "u přepínače „" << entry.name << "“ chybí hodnota\n";
+                MissingValue(option, refuse);
                 return std::nullopt;
             }
             if (entry.writesFile && *option.value == "-") {
@@ -190,6 +223,10 @@ bool OutputsApart(const Given &given, Refusal &refuse)
     for (std::size_t o = 0; o < outputs.size(); ++o) {
         const auto &[option, name] = outputs[o];
         const std::filesystem::path path = PathFromArgument(name);
+        if (IsStandardOutput(path)) {
+            refuse() << option << " „" << EscapeText(name) << "“ je týž soubor jako standardní výstup\n";
+            return false;
+        }
         for (const std::string &file : given.files) {
             if (file != "-" && files::SameFile(path, PathFromArgument(file))) {
                 refuse() << option << " „" << EscapeText(name) << "“ je týž soubor jako vstupní soubor „"
@@ -213,6 +250,8 @@ bool OutputsApart(const Given &given, Refusal &refuse)
 std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &err)
 {
     Refusal refuse(err);
+    if (!AloneIfAnswering(arguments, refuse))
+        return std::nullopt;
     const std::optional<Given> given = Gather(arguments, refuse);
     if (!given)
         return std::nullopt;

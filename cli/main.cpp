@@ -3,6 +3,7 @@
 #include "cli/checker.h"
 #include "cli/output.h"
 #include "cli/system.h"
+#include "files/output_file.h"
 
 #include <cerrno>
 #include <iostream>
@@ -11,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    dilatany::files::KeepRunningPastFileSizeLimit();
     dilatany::cli::UseBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args = dilatany::cli::CommandLineArguments(argc, argv);

@@ -21,11 +21,11 @@ constexpr bool Has(Modes modes, Mode mode) { return (modes & static_cast<Modes>(
 inline constexpr Modes kEveryMode = Mode::Check | Mode::Trace | Mode::Solve | Mode::Sweep;
 
 enum class OptionKind {
-    Flag,          // on when given; may be repeated
+    Flag,          // on when given; given at most once
     Value,         // takes the next argument as its value; given at most once
     Mode,          // chooses the mode; the next argument is the mode's question, where it has a placeholder
-    Help,          // prints the usage text and ends
-    Version,       // prints the program's version and ends
+    Help,          // prints the usage text and ends; given alone
+    Version,       // prints the program's version and ends; given alone
     EndOfOptions,  // "--": every later argument is an operand
 };
 

@@ -26,4 +26,9 @@ std::vector<std::string> CommandLineArguments(int argc, char **argv);
 /// unchanged on POSIX, UTF-8 converted to UTF-16 on Windows.
 std::filesystem::path PathFromArgument(const std::string &argument);
 
+/// Whether `path` names the file that standard output writes, where that is
+/// a file on a disk (`--plot /dev/stdout` with the output redirected to a
+/// file, or that file by its name): writing both would lose one of them.
+bool IsStandardOutput(const std::filesystem::path &path);
+
 } // namespace dilatany::cli

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/system.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dilatany::cli {
 
 // POSIX streams never translate bytes.
@@ -16,6 +19,17 @@ std::vector<std::string> CommandLineArguments(int argc, char **argv)
 std::filesystem::path PathFromArgument(const std::string &argument)
 {
     return std::filesystem::path(argument);
+}
+
+bool IsStandardOutput(const std::filesystem::path &path)
+{
+    struct stat out {};
+    struct stat named {};
+    if (::fstat(STDOUT_FILENO, &out) != 0 || !S_ISREG(out.st_mode))
+        return false;
+    if (::stat(path.c_str(), &named) != 0)
+        return false;
+    return out.st_dev == named.st_dev && out.st_ino == named.st_ino;
 }
 
 } // namespace dilatany::cli

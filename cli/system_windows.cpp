@@ -53,4 +53,32 @@ std::filesystem::path PathFromArgument(const std::string &argument)
     return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
 }
 
+namespace {
+
+// The volume and the index that tell a file from every other.
+bool FileIdentity(HANDLE handle, BY_HANDLE_FILE_INFORMATION &info)
+{
+    return handle != INVALID_HANDLE_VALUE && handle != nullptr && ::GetFileInformationByHandle(handle, &info);
+}
+
+}  // namespace
+
+bool IsStandardOutput(const std::filesystem::path &path)
+{
+    const HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    BY_HANDLE_FILE_INFORMATION outInfo{};
+    if (out == INVALID_HANDLE_VALUE || out == nullptr || ::GetFileType(out) != FILE_TYPE_DISK ||
+        !FileIdentity(out, outInfo))
+        return false;
+    // No access asked: only the file's identity is read.
+    const HANDLE named = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION namedInfo{};
+    const bool known = FileIdentity(named, namedInfo);
+    if (named != INVALID_HANDLE_VALUE)
+        ::CloseHandle(named);
+    return known && outInfo.dwVolumeSerialNumber == namedInfo.dwVolumeSerialNumber &&
+           outInfo.nFileIndexHigh == namedInfo.nFileIndexHigh && outInfo.nFileIndexLow == namedInfo.nFileIndexLow;
+}
+
 } // namespace dilatany::cli

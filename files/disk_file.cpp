@@ -226,6 +226,11 @@ ReadOutcome ReadRegularFile(const fs::path &path, std::size_t limit)
     return {ReadStatus::Read, std::move(bytes)};
 }
 
+Expected<fs::path> FinalPath(const fs::path &path)
+{
+    return ResolveLinks(path);
+}
+
 std::optional<SystemError> SaveFile(const fs::path &path, std::string_view bytes)
 {
     const Expected<fs::path> resolved = ResolveLinks(path);

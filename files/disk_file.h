@@ -28,6 +28,10 @@ struct ReadOutcome {
 /// of its own), and the opened file is checked again.
 ReadOutcome ReadRegularFile(const std::filesystem::path &path, std::size_t limit);
 
+/// The path a save of `path` writes: its symbolic links followed, a link to
+/// a file that does not exist yet giving that file's path.
+platform::Expected<std::filesystem::path> FinalPath(const std::filesystem::path &path);
+
 /// Makes `bytes` the content of the file at `path`, following symbolic links
 /// to the file they name. A file this user may not write is refused
 /// (ReadOnlyFile) and left alone; only a regular file is ever replaced. Where

@@ -5,8 +5,15 @@
 #include "files/save_reason.h"
 
 #include <system_error>
+#include <utility>
+#include <variant>
 
 namespace dilatany::files {
+
+void KeepRunningPastFileSizeLimit()
+{
+    platform::IgnoreFileSizeSignal();
+}
 
 std::optional<std::string> SaveOutputFile(const std::filesystem::path &path, std::string_view bytes)
 {
@@ -15,8 +22,25 @@ std::optional<std::string> SaveOutputFile(const std::filesystem::path &path, std
     return std::nullopt;
 }
 
-bool SameFile(const std::filesystem::path &a, const std::filesystem::path &b)
+namespace {
+
+// The path a save of `path` writes; `path` itself where its links cannot be followed.
+std::filesystem::path WrittenPath(const std::filesystem::path &path)
 {
+    platform::Expected<std::filesystem::path> final = FinalPath(path);
+    if (auto *resolved = std::get_if<std::filesystem::path>(&final))
+        return std::move(*resolved);
+    return path;
+}
+
+}  // namespace
+
+bool SameFile(const std::filesystem::path &givenA, const std::filesystem::path &givenB)
+{
+    // A dangling link names the file it would create: two outputs, one
+    // through such a link, would otherwise land in one file.
+    const std::filesystem::path a = WrittenPath(givenA);
+    const std::filesystem::path b = WrittenPath(givenB);
     std::error_code ec;
     const bool aExists = std::filesystem::exists(a, ec);
     const bool bExists = !ec && std::filesystem::exists(b, ec);

@@ -11,6 +11,11 @@
 
 namespace dilatany::files {
 
+/// Lets a save past the process's file size limit (ulimit -f) fail with its
+/// reason ("soubor by byl příliš velký") instead of the system ending the
+/// program mid-write. Both programs call it first.
+void KeepRunningPastFileSizeLimit();
+
 /// Makes `bytes` the content of the file at `path` by the rules of an input
 /// data file's save: a read-only file is refused, a file is replaced through
 /// a temporary file and a rename where that keeps its owner, group, mode and
@@ -22,8 +27,8 @@ std::optional<std::string> SaveOutputFile(const std::filesystem::path &path, std
 
 /// Whether two paths name the same file: by the file's identity where both
 /// exist (a hard link, a symbolic link or another spelling of the path
-/// included), else by their absolute forms with every link of the existing
-/// part resolved.
+/// included), else by the paths a save would write, their absolute forms with
+/// every link resolved (a link to a file not yet there included).
 bool SameFile(const std::filesystem::path &a, const std::filesystem::path &b);
 
 } // namespace dilatany::files

@@ -48,6 +48,11 @@ using Expected = std::variant<T, SystemError>;
 /// GetLastError on Windows.
 SystemError ErrorFromCode(unsigned long code);
 
+/// Makes a write past the process's file size limit (ulimit -f) fail with
+/// its error (EFBIG) instead of ending the process by SIGXFSZ. Nothing where
+/// the system has no such signal.
+void IgnoreFileSizeSignal();
+
 // ---- paths -------------------------------------------------------------------
 
 /// The target of the symbolic link at `path` as the link holds it (relative
@@ -62,7 +67,7 @@ SystemError TooManyLinks();
 struct Look {
     bool exists = false;
     bool regular = false;   // no folder, device or pipe, as far as the path tells
-    bool readOnly = false;  // marked read-only for everyone (the Windows attribute)
+    bool readOnly = false;  // read-only for everyone: the Windows attribute, no POSIX write bit
 };
 
 /// Looks at `path` without opening anything: nothing there is no failure.

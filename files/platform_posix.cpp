@@ -5,6 +5,7 @@
 #include "files/platform.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -145,6 +146,13 @@ Converter &Encoder()
 
 SystemError ErrorFromCode(unsigned long code) { return FromErrno(static_cast<int>(code)); }
 
+void IgnoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 Expected<std::optional<fs::path>> LinkTarget(const fs::path &path)
 {
     struct stat st {};
@@ -172,7 +180,10 @@ Expected<Look> LookAt(const fs::path &path)
             return Look{};
         return FromErrno(errno);
     }
-    return Look{true, S_ISREG(st.st_mode), false};
+    // A file with no write bit for anyone is read-only for root too, as the
+    // save dialog shows it, though the system would let root write it.
+    const bool regular = S_ISREG(st.st_mode);
+    return Look{true, regular, regular && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0};
 }
 
 File::~File()

@@ -136,6 +136,10 @@ Expected<std::optional<fs::path>> LinkTarget(const fs::path &path)
     return std::optional<fs::path>(std::move(target));
 }
 
+// Windows has no signal for a file size limit: a write past it fails.
+void IgnoreFileSizeSignal()
+{}
+
 SystemError TooManyLinks() { return FromWindows(ERROR_CANT_RESOLVE_FILENAME); }
 
 Expected<Look> LookAt(const fs::path &path)

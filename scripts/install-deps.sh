@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libx11-dev
-  fonts-liberation2 xvfb xauth
+  fonts-liberation2 fonts-dejavu-core xvfb xauth
   libxml2-utils librsvg2-bin poppler-utils
 )
 

@@ -48,6 +48,9 @@ fi
 # Qt's own list of every licence in qtbase, the bundled libraries included
 # (FreeType, HarfBuzz, libpng, zlib, PCRE2 and the rest).
 crlf "$qt_src/debian/copyright" "$lic/qt6-base-copyright.txt"
+# The fonts the program carries for the sheet and the chart's picture.
+crlf /usr/share/doc/fonts-liberation2/copyright "$lic/fonts-liberation-copyright.txt"
+crlf /usr/share/doc/fonts-dejavu-core/copyright "$lic/fonts-dejavu-copyright.txt"
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$lic/gcc-runtime-copyright.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright "$lic/mingw-w64-copyright.txt"
 # (The same file names the licences of winpthreads.)

@@ -18,7 +18,7 @@ build=${WINDOWS_APP_BUILD:-build-windows-app}
 jobs=${JOBS:-2}
 
 scripts/apt-install-missing.sh cmake make ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64 \
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-liberation2 xvfb xauth zip unzip \
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core xvfb xauth zip unzip \
   msitools wixl
 scripts/build-qt-windows.sh
 qt=$(scripts/build-qt-windows.sh --prefix)

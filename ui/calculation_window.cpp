@@ -6,6 +6,7 @@
 #include "core/evaluate.h"
 #include "core/messages.h"
 #include "files/input_file.h"
+#include "files/output_file.h"
 #include "ui/chart_window.h"
 #include "ui/controls.h"
 #include "ui/design_choice.h"
@@ -436,9 +437,22 @@ void CalculationWindow::onSaveTriggered()
     const auto fileName = ModalDialog(*this).dialogs().saveFileName(this, DataFileRequest(title));
     if (!fileName)
         return;
-    if (const auto error = files::WriteInputFile(ToPath(*fileName), inputTexts(), fileName->toStdString()))
+    if (const auto error = files::WriteInputFile(ToPath(*fileName), inputTexts(), fileName->toStdString())) {
         ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Warning, title,
                                         QString::fromStdString(error->message));
+        return;
+    }
+    m_dataFile = *fileName;
+}
+
+bool CalculationWindow::refuseDataFileTarget(QWidget *parent, const QString &title, const QString &fileName)
+{
+    if (!m_dataFile || !files::SameFile(ToPath(fileName), ToPath(*m_dataFile)))
+        return false;
+    showMessageFor(parent, MessageIcon::Warning, title,
+                   QStringLiteral("„%1“ je soubor vstupních dat tohoto okna; uložte do jiného souboru.")
+                       .arg(QDir::toNativeSeparators(fileName)));
+    return true;
 }
 
 void CalculationWindow::onLoadTriggered()
@@ -457,6 +471,7 @@ void CalculationWindow::onLoadTriggered()
     const InputTexts &texts = std::get<InputTexts>(read);
     for (int index : FileOrder(m_layout.shape))
         m_boxes.at(index)->setText(QString::fromStdString(texts[index]));
+    m_dataFile = *fileName;
 }
 
 } // namespace dilatany::ui

@@ -151,6 +151,13 @@ public:
     std::optional<QString> askSaveFileName(QWidget *parent, const FileDialogRequest &request);
     void showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text);
 
+    /// The input data file this window last loaded or saved, if any.
+    const std::optional<QString> &dataFile() const { return m_dataFile; }
+    /// Whether an export to `fileName` would overwrite the input data file
+    /// this window loaded or saved; if so, says why in a message for `parent`
+    /// titled `title` and returns true.
+    bool refuseDataFileTarget(QWidget *parent, const QString &title, const QString &fileName);
+
     /// The commands of the menu "Návrh": each shows its window, made when
     /// first opened; a window already open is raised instead.
     void openDetails();
@@ -197,6 +204,7 @@ private:
     std::array<QLabel *, 4> m_results{};
     QLabel *m_beamStatus = nullptr;
     bool m_beamWarns = false;
+    std::optional<QString> m_dataFile;
     std::array<QFont, 4> m_resultFonts;
     std::array<ResultRoom, 4> m_resultRooms{};
     std::multimap<int, QWidget *> m_tabOrder;

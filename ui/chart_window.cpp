@@ -5,6 +5,7 @@
 #include "ui/calculation_window.h"
 #include "ui/controls.h"
 #include "ui/design_choice.h"
+#include "ui/program_fonts.h"
 #include "views/svg_chart.h"
 
 #include <QBuffer>
@@ -25,13 +26,11 @@
 namespace dilatany::ui {
 namespace {
 
-/// The picture's fonts: the SVG names Arial, sizes in user units.
+/// The picture's fonts: the SVG names Arial, whose metrics the program's
+/// Liberation Sans has; sizes in user units.
 QFont ChartFont(double size)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(size));
-    return font;
+    return ProgramSansFontInPixels(static_cast<int>(size));
 }
 
 QColor Colour(std::uint32_t rgb)
@@ -308,7 +307,7 @@ void ChartWindow::save(const QString &title, const QString &filterText, const QS
 {
     const std::optional<QString> fileName =
         m_window.askSaveFileName(this, {title, QDir::currentPath(), {{filterText, pattern}}});
-    if (!fileName)
+    if (!fileName || m_window.refuseDataFileTarget(this, title, *fileName))
         return;
     if (const std::optional<std::string> reason = files::SaveOutputFile(ToPath(*fileName), bytes))
         m_window.showMessageFor(this, MessageIcon::Warning, title,

@@ -2,6 +2,7 @@
 #include "ui/protocol_pdf.h"
 
 #include "ui/chart_window.h"
+#include "ui/program_fonts.h"
 #include "ui/protocol_chart.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -43,19 +45,21 @@ const QColor kHeaderFill = QColor::fromRgb(0xee, 0xee, 0xee);
 
 QFont SansFont(double points, bool bold = false)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return ProgramSansFont(points, bold);
 }
 
 QFont MonoFont(double points)
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSizeF(points);
-    return font;
+    return ProgramMonoFont(points);
+}
+
+// The fixed-width families as a CSS list, for the escapes in rich text.
+QString MonoFamilies()
+{
+    QStringList quoted;
+    for (const QString &family : MonoFont(10).families())
+        quoted << QLatin1Char('\'') + family + QLatin1Char('\'');
+    return quoted.join(QStringLiteral(", "));
 }
 
 QString Q(const std::string &text) { return QString::fromStdString(text); }
@@ -67,8 +71,8 @@ QString CellHtml(const std::vector<views::ShownPart> &parts)
     QString html;
     for (const views::ShownPart &part : parts) {
         const QString text = Q(part.text).toHtmlEscaped();
-        html += part.escape ? QStringLiteral("<span style=\"color:#555555; font-family:'Courier New'\">") + text +
-                                  QStringLiteral("</span>")
+        html += part.escape ? QStringLiteral("<span style=\"color:#555555; font-family:%1\">").arg(MonoFamilies()) +
+                                  text + QStringLiteral("</span>")
                             : text;
     }
     return html;

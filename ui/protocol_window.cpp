@@ -218,6 +218,13 @@ void ProtocolWindow::save(bool pdf)
     }
     if (!fileName)
         return;
+    if (m_window.dataFile() && files::SameFile(ToPath(*fileName), ToPath(*m_window.dataFile()))) {
+        const DialogSpan span(*this);
+        m_dialogs.showMessage(this, MessageIcon::Warning, kTitle,
+                              QStringLiteral("„%1“ je soubor vstupních dat okna; protokol uložte do jiného souboru.")
+                                  .arg(QDir::toNativeSeparators(*fileName)));
+        return;
+    }
     if (const std::optional<QString> error = pdf ? writePdf(*fileName) : writeHtml(*fileName)) {
         const DialogSpan span(*this);
         m_dialogs.showMessage(this, MessageIcon::Warning, kTitle, *error);

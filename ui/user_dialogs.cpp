@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QObject>
 #include <QStringList>
 
 namespace dilatany::ui {
@@ -40,12 +41,17 @@ std::optional<QString> RunFileDialog(QWidget *parent, const FileDialogRequest &r
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     QtUserDialogs::prepareFileDialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted)
+    // The name is the one the dialog accepted, confirmed and announced.
+    // selectedFiles() asked afterwards recomputes it from the list: while a
+    // whole path is typed, the completion selects the rows of the folders the
+    // path passes through, and those stay selected beside the file, so its
+    // first entry can be the folder (a chart then reported "není soubor").
+    QString accepted;
+    QObject::connect(&dialog, &QFileDialog::fileSelected, &dialog,
+                     [&accepted](const QString &file) { accepted = file; });
+    if (dialog.exec() != QDialog::Accepted || accepted.isEmpty())
         return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty())
-        return std::nullopt;
-    return files.first();
+    return accepted;
 }
 
 } // namespace

@@ -56,22 +56,36 @@ status=$(cat "$tmp/status")
 [ "$status" -eq 3 ] || fail "closed pipe with a chart: status $status"
 [ ! -e "$tmp/p1.svg" ] || fail "closed pipe: the chart was written"
 
-# A write that fails for want of room keeps the previous chart byte for byte
-# and leaves no fragment beside it; the message gives the reason.
+# A write past the file size limit (ulimit -f) fails with its reason: the
+# checker ignores SIGXFSZ itself (nothing here does), so it is not killed
+# mid-save; the previous file stays byte for byte and no fragment is left.
 mkdir "$tmp/small"
 "$checker" u --sweep L2=0:10:5 --plot "$tmp/small/chart.svg" "$examples/u-default.dat" > /dev/null
 cp "$tmp/small/chart.svg" "$tmp/chart.before"
-(ulimit -f 20; trap '' XFSZ; "$checker" u --sweep L2=0:3000:1 --plot "$tmp/small/chart.svg" \
-    "$examples/u-default.dat" > /dev/null 2> "$tmp/err"; echo $? > "$tmp/status")
+limited() { (ulimit -f 20; "$checker" "$@" > /dev/null 2> "$tmp/err"; echo $? > "$tmp/status"); }
+limited u --sweep L2=0:3000:1 --plot "$tmp/small/chart.svg" "$examples/u-default.dat"
 status=$(cat "$tmp/status")
 [ "$status" -eq 2 ] || fail "file size limit: status $status"
 cmp -s "$tmp/small/chart.svg" "$tmp/chart.before" || fail "file size limit: the old chart changed"
-[ "$(ls "$tmp/small")" = "chart.svg" ] || fail "file size limit: left $(ls "$tmp/small")"
+[ "$(ls -A "$tmp/small")" = "chart.svg" ] || fail "file size limit: left $(ls -A "$tmp/small")"
 grep -q 'graf nelze zapsat do .*: soubor by byl příliš velký' "$tmp/err" || fail "file size limit: stderr $(cat "$tmp/err")"
-(ulimit -f 20; trap '' XFSZ; "$checker" u --sweep L2=0:3000:1 --report "$tmp/small/chart.svg" \
-    "$examples/u-default.dat" > /dev/null 2> "$tmp/err"; echo $? > "$tmp/status")
+limited u --sweep L2=0:3000:1 --report "$tmp/small/chart.svg" "$examples/u-default.dat"
+status=$(cat "$tmp/status")
+[ "$status" -eq 2 ] || fail "file size limit, sheet: status $status"
 cmp -s "$tmp/small/chart.svg" "$tmp/chart.before" || fail "file size limit: the sheet cut the old file"
-[ "$(ls "$tmp/small")" = "chart.svg" ] || fail "file size limit, sheet: left $(ls "$tmp/small")"
+[ "$(ls -A "$tmp/small")" = "chart.svg" ] || fail "file size limit, sheet: left $(ls -A "$tmp/small")"
 grep -q 'protokol nelze zapsat do .*: soubor by byl příliš velký' "$tmp/err" || fail "sheet size limit: stderr $(cat "$tmp/err")"
+# A sheet made large by a long project line, replacing a file and as a new one.
+long=$(head -c 30000 /dev/zero | tr '\0' x)
+echo old > "$tmp/small/big.html"
+limited u --report "$tmp/small/big.html" --kontroloval "$long" "$examples/u-default.dat"
+status=$(cat "$tmp/status")
+[ "$status" -eq 2 ] || fail "long sheet: status $status"
+[ "$(cat "$tmp/small/big.html")" = old ] || fail "long sheet: the old file changed"
+grep -q 'soubor by byl příliš velký' "$tmp/err" || fail "long sheet: stderr $(cat "$tmp/err")"
+limited u --report "$tmp/small/new.html" --kontroloval "$long" "$examples/u-default.dat"
+status=$(cat "$tmp/status")
+[ "$status" -eq 2 ] || fail "long new sheet: status $status"
+[ "$(ls -A "$tmp/small" | sort | tr '\n' ' ')" = "big.html chart.svg " ] || fail "long new sheet: left $(ls -A "$tmp/small")"
 
 exit $failures

@@ -222,22 +222,32 @@ TEST(CheckerUsage, help_names_every_fault_step_beyond_the_quantities)
     }
 }
 
-// --version answers alone, whatever else is on the line, and checks no file;
-// that it gives the project's version is held by the version_agrees test.
+// --version answers alone and checks no file; with anything else on the
+// line it is refused, and still checks nothing. That it gives the project's
+// version is held by the version_agrees test.
 TEST(CheckerUsage, version_prints_the_version_and_checks_nothing)
 {
-    const std::vector<std::vector<std::string>> cases{
-        {"--version"},
-        {"u", "--version", "no-such-file.dat"},
-        {"--version", "--json", "l", "-"},
-    };
-    for (const auto &args : cases) {
-        SCOPED_TRACE(::testing::PrintToString(args));
+    {
         std::istringstream in("not read");
         std::ostringstream out, err;
+        const std::vector<std::string> args{"--version"};
         EXPECT_EQ(RunChecker(args, in, out, err), kAllPassed);
         EXPECT_EQ(out.str(), VersionText());
         EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(in.tellg(), 0);
+    }
+    const std::vector<std::vector<std::string>> refused{
+        {"u", "--version", "no-such-file.dat"},
+        {"--version", "--json", "l", "-"},
+    };
+    for (const auto &args : refused) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        std::istringstream in("not read");
+        std::ostringstream out, err;
+        EXPECT_EQ(RunChecker(args, in, out, err), kError);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str().rfind("dilatany-check: --version se zadává samo, bez dalších argumentů\n", 0), 0u)
+            << err.str();
         EXPECT_EQ(in.tellg(), 0);
     }
     EXPECT_TRUE(std::regex_search(VersionText(), std::regex("^dilatany-check \\(Dilatany\\) [0-9]+\\.[0-9]+\\.[0-9]+\n")));

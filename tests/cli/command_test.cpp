@@ -58,6 +58,27 @@ TEST(MakeCommand, each_mode_gives_its_own_command_with_what_it_needs)
     EXPECT_TRUE(help && std::holds_alternative<HelpCommand>(*help));
 }
 
+// "--name=value" gives any option its value, one that begins with "--"
+// included; a value beginning with a single "-" is still taken as it comes.
+TEST(MakeCommand, takes_a_value_after_an_equals_sign)
+{
+    const std::optional<Command> check =
+        Make({"u", "--report=r.html", "--datum=--x", "--stavba", "-5 °C", "--objekt=a=b", "a.dat"});
+    ASSERT_TRUE(check && std::holds_alternative<CheckCommand>(*check));
+    const CheckCommand &c = std::get<CheckCommand>(*check);
+    ASSERT_TRUE(c.report);
+    EXPECT_EQ(c.report->file, "r.html");
+    EXPECT_EQ(c.report->project.datum, "--x");
+    EXPECT_EQ(c.report->project.stavba, "-5 °C");
+    EXPECT_EQ(c.report->project.objekt, "a=b");
+
+    const std::optional<Command> solve = Make({"u", "--solve=L2=0:10:1", "--reserve=-5", "a.dat"});
+    ASSERT_TRUE(solve && std::holds_alternative<SolveCommand>(*solve));
+    EXPECT_TRUE(std::get<SolveCommand>(*solve).question.grid);
+    ASSERT_TRUE(std::get<SolveCommand>(*solve).reserve);
+    EXPECT_EQ(std::get<SolveCommand>(*solve).reserve->percent, -5.0);
+}
+
 // The first problem in the order of the arguments is the one refused, then
 // the options outside their modes in the order of the option table.
 TEST(MakeCommand, refuses_the_first_problem_once)
@@ -69,7 +90,8 @@ TEST(MakeCommand, refuses_the_first_problem_once)
     const Case cases[] = {
         {{"u", "--reserve", "1", "--reserve", "2", "--bogus"}, "dilatany-check: --reserve nelze opakovat\n"},
         {{"u", "--bogus", "--reserve", "1", "--reserve", "2"}, "dilatany-check: neznámý přepínač „--bogus“\n"},
-        {{"u", "--trace", "--solve", "L2", "a"}, "dilatany-check: --solve, --sweep a --trace nelze spojit ani opakovat\n"},
+        {{"u", "--trace", "--solve", "L2", "a"},
+         "dilatany-check: --solve, --sweep a --trace nelze spojit ani opakovat\n"},
         {{"u", "--solve", "L2", "--trace", "a"}, "dilatany-check: --trace nelze spojit s --solve ani --sweep\n"},
         {{"u", "a", "--plot"}, "dilatany-check: u přepínače „--plot“ chybí hodnota\n"},
         {{"u", "--sweep", "L2", "--strict", "--report", "r.html", "a", "b"},
@@ -77,7 +99,22 @@ TEST(MakeCommand, refuses_the_first_problem_once)
         {{"u", "--sweep", "Q", "a", "b"},
          "dilatany-check: „Q“ není vstup tohoto dilatanu (vstupy: D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm)\n"},
         {{"u", "--sweep", "L2", "a", "b"}, "dilatany-check: --sweep bere právě jeden soubor\n"},
-        {{"--help", "x"}, "dilatany-check: tvar dilatanu musí být „u“ nebo „l“, ne „x“\n"},
+        // --help and --version answer only alone.
+        {{"--help", "x"}, "dilatany-check: --help se zadává samo, bez dalších argumentů\n"},
+        {{"--version", "extra"}, "dilatany-check: --version se zadává samo, bez dalších argumentů\n"},
+        {{"u", "--version"}, "dilatany-check: --version se zadává samo, bez dalších argumentů\n"},
+        {{"u", "a", "--help", "--bogus"}, "dilatany-check: --help se zadává samo, bez dalších argumentů\n"},
+        // A flag, like a value, once.
+        {{"u", "--json", "--json", "a"}, "dilatany-check: --json nelze opakovat\n"},
+        {{"u", "--strict", "--strict", "a"}, "dilatany-check: --strict nelze opakovat\n"},
+        // The next option is no value, however the value is spelled.
+        {{"u", "--report", "r.html", "--datum", "--stavba", "S", "a"},
+         "dilatany-check: u přepínače „--datum“ chybí hodnota (hodnotu, která začíná „--“, zadejte jako "
+         "--datum=--…)\n"},
+        {{"u", "--solve", "--json", "a"},
+         "dilatany-check: u přepínače „--solve“ chybí hodnota (hodnotu, která "
+         "začíná „--“, zadejte jako --solve=--…)\n"},
+        {{"u", "--json=yes", "a"}, "dilatany-check: neznámý přepínač „--json=yes“\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving input data files on POSIX systems: permissions, symbolic
 // links, pipes, devices and the system's own reasons.
+#include "files/output_file.h"
 #include "files/save_reason.h"
 #include "tests/files/disk_fixture.h"
 
@@ -381,6 +382,59 @@ TEST_F(InputFileOnDisk, saves_that_fail_give_the_reason_in_czech)
     EXPECT_EQ(Listing(), std::vector<std::string>{"soubor.dat"});
 }
 
+// A file with no write bit for anyone is read-only as the save dialog shows
+// it, and the save refuses it as such, for the user running the tests,
+// root included (whom the system itself would let write it). A file that
+// someone may write is written by root as the system allows.
+TEST_F(InputFileOnDisk, a_file_no_one_may_write_is_refused_by_whoever_saves)
+{
+    struct Case {
+        mode_t mode;
+        bool refused;
+    };
+    for (const Case c : {Case{0444, true}, Case{0400, true}, Case{0000, true}, Case{0644, false}}) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.mode);
+        const std::string old = "\"old\"\r\n";
+        Put(Path("data.dat"), old);
+        ASSERT_EQ(::chmod(Path("data.dat").c_str(), c.mode), 0);
+        const std::optional<FileError> error = WriteInputFile(Path("data.dat"), DefaultTexts(Shape::ULoop), "data.dat");
+        if (c.refused) {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->message, SaveMessage("data.dat", "soubor je jen pro čtení"));
+            ::chmod(Path("data.dat").c_str(), 0644);
+            EXPECT_EQ(Contents(Path("data.dat")), old);
+        } else if (IsRoot()) {
+            EXPECT_EQ(error, std::nullopt);
+        }
+        ::chmod(Path("data.dat").c_str(), 0644);
+        EXPECT_EQ(Listing(), std::vector<std::string>{"data.dat"});
+        std::filesystem::remove(Path("data.dat"));
+    }
+}
+
+// Two outputs are one file when a save of each would write the same file:
+// through links, a link to a file not yet there and a chain of them included.
+TEST_F(InputFileOnDisk, same_file_follows_links_to_files_not_yet_there)
+{
+    fs::create_directory(Path("sub"));
+    fs::create_symlink("x.svg", Path("xs.svg"));              // dangling, relative
+    fs::create_symlink(Path("sub/y.html"), Path("y1.html"));  // dangling, absolute
+    fs::create_symlink("y1.html", Path("y2.html"));           // a chain
+    fs::create_symlink("sub", Path("dir"));                   // a folder link
+    struct Case {
+        const char *a;
+        const char *b;
+        bool same;
+    };
+    for (const Case c :
+         {Case{"xs.svg", "x.svg", true}, Case{"x.svg", "xs.svg", true}, Case{"y2.html", "sub/y.html", true},
+          Case{"y2.html", "dir/y.html", true}, Case{"y1.html", "dir/../sub/y.html", true},
+          Case{"xs.svg", "y2.html", false}, Case{"x.svg", "sub/x.svg", false}}) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(SameFile(Path(c.a), Path(c.b)), c.same);
+    }
+}
+
 TEST_F(InputFileOnDisk, a_file_whose_name_has_the_longest_length_allowed_saves_and_is_replaced)
 {
     // 255 bytes, the limit of a name: the temporary file beside it must get
@@ -402,7 +456,7 @@ void ExpectSaveFailsUnderASizeLimit(const fs::path &path, const std::string &mes
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        KeepRunningPastFileSizeLimit();  // as both programs do first
         const rlimit limit{40, 40};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(3);

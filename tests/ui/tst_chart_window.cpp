@@ -10,6 +10,7 @@
 #include "ui/chart_window.h"
 #include "ui/design_choice.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -213,6 +214,65 @@ private Q_SLOTS:
         QCOMPARE(message.icon, MessageIcon::Warning);
         QCOMPARE(message.title, QString("Uložit graf jako SVG"));
         QCOMPARE(message.text, QStringLiteral("Graf nelze zapsat do „%1“: není soubor").arg(QDir::toNativeSeparators(path)));
+    }
+
+    // The input data file the window loaded or saved is never overwritten by
+    // a chart, under its own name or through a link to it; a file the
+    // window has not used is written as any other.
+    void an_export_onto_the_windows_data_file_is_refused_data()
+    {
+        QTest::addColumn<QString>("how");     // "nacist" or "ulozit": how the file became the window's
+        QTest::addColumn<QString>("button");  // the export
+        QTest::addColumn<bool>("viaLink");    // the export names a symbolic link to the file
+        QTest::newRow("loaded, SVG") << "nacist"
+                                     << "ulozitSvg" << false;
+        QTest::newRow("loaded, PNG") << "nacist"
+                                     << "ulozitPng" << false;
+        QTest::newRow("saved, SVG") << "ulozit"
+                                    << "ulozitSvg" << false;
+#ifndef Q_OS_WIN
+        QTest::newRow("loaded, SVG through a link") << "nacist"
+                                                    << "ulozitSvg" << true;
+#endif
+    }
+    void an_export_onto_the_windows_data_file_is_refused()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, button);
+        QFETCH(bool, viaLink);
+        const QString data = m_dir->filePath(QStringLiteral("u-steel.dat"));
+        InputTexts texts = DefaultTexts(Shape::ULoop);
+        QVERIFY(!files::WriteInputFile(data.toStdString(), texts, "u-steel.dat"));
+        const QByteArray before = ReadAll(data);
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        if (how == QLatin1String("nacist"))
+            m_fixture.dialogs.answerOpenFile(data);
+        else
+            m_fixture.dialogs.answerSaveFile(data);
+        Find<QAction>(window, how)->trigger();
+        QWidget *chart = OpenOwned(window, "prubeh");
+        Show(chart, Input(Shape::ULoop, "L2"), "");
+
+        const QString target = viaLink ? m_dir->filePath(QStringLiteral("link.svg")) : data;
+        if (viaLink)
+            QVERIFY(QFile::link(data, target));
+        m_fixture.dialogs.answerSaveFile(target);
+        m_fixture.dialogs.expectMessage();
+        QVERIFY(Click(chart, button));
+        QCOMPARE(ReadAll(data), before);
+        const DialogCall &message = m_fixture.dialogs.calls().constLast();
+        QCOMPARE(message.kind, DialogKind::Message);
+        QCOMPARE(message.icon, MessageIcon::Warning);
+        QCOMPARE(message.text, QStringLiteral("„%1“ je soubor vstupních dat tohoto okna; uložte do jiného souboru.")
+                                   .arg(QDir::toNativeSeparators(target)));
+        m_fixture.dialogs.verifyAndReset();
+
+        // Another .dat is only a file to the chart.
+        const QString other = m_dir->filePath(QStringLiteral("other.dat"));
+        QVERIFY(!files::WriteInputFile(other.toStdString(), texts, "other.dat"));
+        m_fixture.dialogs.answerSaveFile(other);
+        QVERIFY(Click(chart, button));
+        QVERIFY(ReadAll(other) != ReadAll(data));
     }
 
     void a_cancelled_save_writes_nothing()

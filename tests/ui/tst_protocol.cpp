@@ -9,6 +9,7 @@
 #include "core/design.h"
 #include "core/messages.h"
 #include "files/input_file.h"
+#include "files/output_file.h"
 #include "ui/protocol_chart.h"
 #include "ui/protocol_window.h"
 #include "views/quantity_texts.h"
@@ -26,6 +27,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 using namespace dilatany;
 using namespace dilatany::ui;
@@ -426,6 +431,73 @@ private Q_SLOTS:
         QVERIFY(Click(form, QStringLiteral("ulozitHtml")));
         QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files), QStringList());
     }
+
+    void a_sheet_onto_the_windows_data_file_is_refused_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("PDF") << "ulozitPdf";
+        QTest::newRow("HTML") << "ulozitHtml";
+    }
+    void a_sheet_onto_the_windows_data_file_is_refused()
+    {
+        QFETCH(QString, button);
+        const QString data = m_temp->filePath(QStringLiteral("u-steel.dat"));
+        QVERIFY(!files::WriteInputFile(data.toStdString(), DefaultTexts(Shape::ULoop), "u-steel.dat"));
+        const QByteArray before = ReadAll(data);
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        m_fixture.dialogs.answerOpenFile(data);
+        Find<QAction>(window, "nacist")->trigger();
+        ProtocolWindow *form = openForm(window);
+        m_fixture.dialogs.answerSaveFile(data);
+        m_fixture.dialogs.expectMessage();
+        QVERIFY(Click(form, button));
+        QCOMPARE(ReadAll(data), before);
+        const DialogCall &message = m_fixture.dialogs.calls().back();
+        QCOMPARE(message.kind, DialogKind::Message);
+        QCOMPARE(message.text, QStringLiteral("„%1“ je soubor vstupních dat okna; protokol uložte do jiného souboru.")
+                                   .arg(QDir::toNativeSeparators(data)));
+    }
+
+#ifdef Q_OS_UNIX
+    // Under a file size limit (ulimit -f) the program, not the system, ends
+    // the save: KeepRunningPastFileSizeLimit() is what the program's main()
+    // runs first, and without it this test dies of SIGXFSZ.
+    void a_sheet_past_the_file_size_limit_says_so_and_keeps_the_old_file_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("a new sheet") << false;
+        QTest::newRow("replacing a sheet") << true;
+    }
+    void a_sheet_past_the_file_size_limit_says_so_and_keeps_the_old_file()
+    {
+        QFETCH(bool, replacing);
+        files::KeepRunningPastFileSizeLimit();
+        const QString path = m_temp->filePath(QStringLiteral("sheet.pdf"));
+        if (replacing) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old sheet");
+        }
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        ProtocolWindow *form = openForm(window);
+        m_fixture.dialogs.answerSaveFile(path);
+        m_fixture.dialogs.expectMessage();
+        rlimit was{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &was), 0);
+        const rlimit limit{8192, was.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool clicked = Click(form, QStringLiteral("ulozitPdf"));
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &was), 0);
+        QVERIFY(clicked);
+        const DialogCall &message = m_fixture.dialogs.calls().back();
+        QCOMPARE(message.kind, DialogKind::Message);
+        QCOMPARE(message.text, QStringLiteral("Protokol nelze zapsat do „%1“: soubor by byl příliš velký").arg(path));
+        QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files | QDir::Hidden),
+                 replacing ? QStringList({"sheet.pdf"}) : QStringList());
+        if (replacing)
+            QCOMPARE(ReadAll(path), QByteArray("old sheet"));
+    }
+#endif
 
 private:
     static InputTexts withBox(Shape shape, int box, const std::string &text)

@@ -5,30 +5,43 @@
 #include "ui/translation.h"
 #include "ui/user_dialogs.h"
 
-#include <QPushButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using namespace dilatany::ui;
 
 namespace {
 
-/// Calls `answer` with the message box once it is up.
-void WhenTheBoxIsUp(std::function<void(QMessageBox *)> answer)
+/// Calls `answer` with the modal dialog of type T once it is up.
+template <typename T>
+void WhenUp(std::function<void(T *)> answer)
 {
     auto *poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [poll, answer] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
             poll->deleteLater();
             poll->stop();
-            answer(box);
+            answer(dialog);
         }
     });
     poll->start(10);
+}
+
+void WhenTheBoxIsUp(std::function<void(QMessageBox *)> answer)
+{
+    WhenUp<QMessageBox>(std::move(answer));
 }
 
 } // namespace
@@ -105,6 +118,61 @@ private Q_SLOTS:
         QCOMPARE(title, QString("Chybný údaj"));
         QCOMPARE(text, QString("Tyto údaje nejsou čísla: Pevnost"));
         QCOMPARE(seenIcon, shown);
+    }
+
+    // A name typed into the save dialog, of a file that exists, confirmed
+    // with "Ano" to the overwrite question: the dialog gives that file, never
+    // the folder whose row its completion selected while the path was typed.
+    // The file is the window's loaded .dat under a chart's "*.svg" filter,
+    // which hides it, or a chart the filter shows.
+    void the_save_dialog_gives_the_file_typed_and_confirmed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");  // the whole path typed, the dialog in the folder above; else the name alone
+        for (const char *name : {"u-steel.dat", "graf.svg"})
+            for (const bool whole : {true, false})
+                QTest::addRow("%s, %s", name, whole ? "whole path" : "name in its folder") << QString(name) << whole;
+    }
+    void the_save_dialog_gives_the_file_typed_and_confirmed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("g"));
+        const QString file = dir.path() + "/g/" + name;
+        QFile existing(file);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+
+        QtUserDialogs dialogs;
+        bool asked = false;
+        WhenUp<QFileDialog>([&](QFileDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            WhenTheBoxIsUp([&](QMessageBox *box) {
+                asked = true;
+                QVERIFY(box->button(QMessageBox::Yes));
+                box->button(QMessageBox::Yes)->click();  // "Ano"; the box's default is "Ne"
+            });
+            // Typed as a user types, once the dialog has listed its folder;
+            // a first Enter may only close the completion's list.
+            QTest::qWait(100);
+            QTest::keyClicks(edit, whole ? file : name);
+            QTest::qWait(100);
+            for (int press = 0; press < 2 && dialog->isVisible(); ++press) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::qWait(100);
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const std::optional<QString> chosen = dialogs.saveFileName(
+            nullptr, {"Uložit graf jako SVG", whole ? dir.path() : dir.path() + "/g", {{"SVG (*.svg)", "*.svg"}}});
+
+        QVERIFY(asked);
+        QVERIFY(chosen);
+        QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
     }
 
     void cleanup()

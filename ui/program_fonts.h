@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fonts the program carries as resources, for what it writes rather than
+// shows: the PDF sheet and the chart's picture. They look the same and hold
+// every character on every machine, whatever fonts the system has (a fresh
+// Linux with none, a Windows without a glyph of a typed name).
+#pragma once
+
+#include <QFont>
+
+namespace dilatany::ui {
+
+/// A proportional font of `points` points: Liberation Sans (the metrics of
+/// Arial, which the layouts were made for), then DejaVu Sans for any
+/// character it lacks.
+QFont ProgramSansFont(double points, bool bold = false);
+
+/// A fixed-width font of `points` points: Liberation Mono (the metrics of
+/// Courier New), then DejaVu Sans Mono.
+QFont ProgramMonoFont(double points);
+
+/// The same families at a size in pixels, for pictures measured in user units.
+QFont ProgramSansFontInPixels(int pixels);
+
+}  // namespace dilatany::ui
