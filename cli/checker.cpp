@@ -7,7 +7,6 @@
 #include "cli/output.h"
 #include "cli/printer.h"
 #include "cli/system.h"
-#include "core/beam_text.h"
 #include "core/chart_layout.h"
 #include "core/get_number.h"
 #include "files/output_file.h"
@@ -27,27 +26,27 @@ std::unique_ptr<Printer> PrinterFor(bool json, std::ostream &out)
     return json ? MakeJsonPrinter(out) : MakeTextPrinter(out);
 }
 
-// The exit status of a checked file, before the beam check is weighed.
+// The exit status of a checked file by its governing answer, before the
+// other answer is weighed.
 int StatusOf(const CheckRecord &record)
 {
     if (!record.ran())
         return kError;
-    const auto *result = std::get_if<CheckResult>(&record.evaluation);
-    return !result || result->fails() ? kSomeFailed : kAllPassed;
+    return record.judgement.governing.Passes() ? kAllPassed : kSomeFailed;
 }
 
-// The warning of a file whose method passes where beam theory fails, and the
-// file's status under --strict.
-int WeighBeam(bool strict, const std::string &file, const CheckRecord &record, std::ostream &err)
+// The warning of a file whose governing answer passes where the other one
+// fails, and the file's status under --strict, which counts such a file, or
+// one whose other answer cannot be finished, as failing.
+int WeighOther(bool strict, const std::string &file, const CheckRecord &record, std::ostream &err)
 {
     const int status = StatusOf(record);
-    const auto *result = std::get_if<CheckResult>(&record.evaluation);
-    if (!result || !record.beam)
+    const Judgement &judgement = record.judgement;
+    if (!judgement.governing.result || !judgement.other)
         return status;
-    const BeamStanding standing = Standing(*result, *record.beam);
-    if (standing == BeamStanding::OnlyBeamFails)
-        err << "dilatany-check: " << EscapeText(file) << ": " << BeamSentence(*result, *record.beam) << '\n';
-    if (strict && (standing == BeamStanding::OnlyBeamFails || standing == BeamStanding::BeamFaulted))
+    if (judgement.OtherWarns())
+        err << "dilatany-check: " << EscapeText(file) << ": " << StatusSentence(judgement) << '\n';
+    if (strict && (judgement.OtherWarns() || judgement.other->fault))
         return std::max(status, kSomeFailed);
     return status;
 }
@@ -101,9 +100,9 @@ int Run(const CheckCommand &command, std::istream &in, std::ostream &out, std::o
         if (refused) {
             printer->Error(file, refused->message);
         } else {
-            record = ComputeCheck(std::get<InputTexts>(read.set));
+            record = ComputeCheck(std::get<InputTexts>(read.set), command.criterion);
             printer->Check(file, *record);
-            one = WeighBeam(command.strict, file, *record, err);
+            one = WeighOther(command.strict, file, *record, err);
         }
         if (command.report) {
             // The sheet is written only once its line has reached the reader.
@@ -129,9 +128,9 @@ int Run(const TraceCommand &command, std::istream &in, std::ostream &out, std::o
         if (const auto *refused = std::get_if<files::FileError>(&read.set)) {
             PrintTraceRefused(out, file, command.shape, refused->message);
         } else {
-            const CheckRecord record = ComputeCheck(std::get<InputTexts>(read.set));
+            const CheckRecord record = ComputeCheck(std::get<InputTexts>(read.set), command.criterion);
             PrintTrace(out, file, record);
-            one = WeighBeam(command.strict, file, record, err);
+            one = WeighOther(command.strict, file, record, err);
         }
         status = std::max(status, one);
         if (!out)
@@ -141,15 +140,15 @@ int Run(const TraceCommand &command, std::istream &in, std::ostream &out, std::o
 }
 
 // The file of a design command on its grid, or its error line already printed.
-std::optional<design::GridRun> PrepareGridRun(const GridQuestion &question, const std::string &file,
-                                              const files::ReadResult &set, Printer &printer)
+std::optional<design::GridRun> PrepareGridRun(const GridQuestion &question, Criterion criterion,
+                                              const std::string &file, const files::ReadResult &set, Printer &printer)
 {
     if (const auto *refused = std::get_if<files::FileError>(&set)) {
         printer.Error(file, refused->message);
         return std::nullopt;
     }
     std::variant<design::GridRun, std::string> run =
-        design::PrepareGridRun(std::get<InputTexts>(set), *question.field, question.grid);
+        design::PrepareGridRun(std::get<InputTexts>(set), *question.field, question.grid, criterion);
     if (const auto *message = std::get_if<std::string>(&run)) {
         printer.Error(file, *message);
         return std::nullopt;
@@ -164,7 +163,8 @@ int Run(const SolveCommand &command, std::istream &in, std::ostream &out, std::o
     for (const std::string &file : command.files) {
         const InputRead read = ReadInput(file, command.shape, in);
         int one = kError;
-        if (const std::optional<design::GridRun> run = PrepareGridRun(command.question, file, read.set, *printer)) {
+        if (const std::optional<design::GridRun> run =
+                PrepareGridRun(command.question, command.criterion, file, read.set, *printer)) {
             const design::SolveRecord record = design::ComputeSolve(*run, command.reserve);
             printer->Solve(file, record);
             one = record.runs.empty() ? kSomeFailed : kAllPassed;
@@ -180,16 +180,18 @@ int Sweep(const SweepCommand &command, std::istream &in, std::ostream &out, std:
 {
     const std::unique_ptr<Printer> printer = PrinterFor(command.json, out);
     const InputRead read = ReadInput(command.file, command.shape, in);
-    const std::optional<design::GridRun> run = PrepareGridRun(command.question, command.file, read.set, *printer);
+    const std::optional<design::GridRun> run =
+        PrepareGridRun(command.question, command.criterion, command.file, read.set, *printer);
     if (!run)
         return kError;
 
     chart::SweepChart chart(run->grid, run->field);
+    chart.criterion = command.criterion;
     bool anyPasses = false;
     // Once standard output has failed nobody reads the lines: stop computing.
     design::ComputeSweep(*run, [&](const design::SweepRow &row) {
         anyPasses = anyPasses || row.passes;
-        chart.Add(row.evaluation, row.passes);
+        chart.Add({row.evaluation, row.beam, row.judgement}, row.passes);
         printer->Sweep(row);
         return static_cast<bool>(out);
     });
@@ -197,7 +199,9 @@ int Sweep(const SweepCommand &command, std::istream &in, std::ostream &out, std:
     // whole and be cut short: nothing is written once the output failed.
     if (!out.flush())
         return kOutputError;
+    const CheckRecord current = ComputeCheck(run->texts, command.criterion);
     chart.current = ParseNumber(run->texts[run->field->index]);
+    chart.currentStress = LargestStress(current.judgement);
     const std::string chartSvg = views::SweepChartSvg(chart);
     if (command.plot) {
         if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*command.plot), chartSvg)) {
@@ -206,7 +210,7 @@ int Sweep(const SweepCommand &command, std::istream &in, std::ostream &out, std:
         }
     }
     if (command.report)
-        if (const int status = WriteReport(*command.report, command.file, read, ComputeCheck(run->texts), chartSvg, err);
+        if (const int status = WriteReport(*command.report, command.file, read, current, chartSvg, err);
             status != kAllPassed)
             return status;
     return anyPasses ? kAllPassed : kSomeFailed;

@@ -281,6 +281,16 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
             return std::nullopt;
     }
 
+    Criterion criterion = kDefaultCriterion;
+    if (const std::optional<std::string> key = given->Value("--criterion")) {
+        const std::optional<Criterion> chosen = CriterionFromKey(*key);
+        if (!chosen) {
+            refuse() << "kritérium „" << EscapeText(*key) << "“ musí být method, beam nebo stricter\n";
+            return std::nullopt;
+        }
+        criterion = *chosen;
+    }
+
     std::optional<Command> command;
     const bool json = given->Flag("--json");
     const bool strict = given->Flag("--strict");
@@ -292,9 +302,9 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
                 report->project.*field.member = std::move(*line);
     }
     if (mode == Mode::Check) {
-        command = CheckCommand{shape, json, strict, given->files, report};
+        command = CheckCommand{shape, criterion, json, strict, given->files, report};
     } else if (mode == Mode::Trace) {
-        command = TraceCommand{shape, strict, given->files};
+        command = TraceCommand{shape, criterion, strict, given->files};
     } else {
         std::optional<GridQuestion> question = ReadQuestion(shape, given->modeArgument, refuse);
         if (!question)
@@ -306,12 +316,12 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
                 if (!reserve)
                     return std::nullopt;
             }
-            command = SolveCommand{shape, json, std::move(*question), reserve, given->files};
+            command = SolveCommand{shape, criterion, json, std::move(*question), reserve, given->files};
         } else {
             if (!FilesSuit(*given->modeOption, given->files, refuse))
                 return std::nullopt;
-            command = SweepCommand{shape, json, std::move(*question), given->files.front(), given->Value("--plot"),
-                                   report};
+            command = SweepCommand{
+                shape, criterion, json, std::move(*question), given->files.front(), given->Value("--plot"), report};
         }
     }
     if (!OutputsApart(*given, refuse))

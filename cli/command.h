@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "core/criterion.h"
 #include "core/design.h"
 #include "core/design_record.h"
 #include "views/sheet.h"
@@ -28,6 +29,7 @@ struct ReportRequest {
 
 struct CheckCommand {
     Shape shape;
+    Criterion criterion;
     bool json;
     bool strict;
     std::vector<std::string> files;
@@ -37,6 +39,7 @@ struct CheckCommand {
 /// Print the whole calculation of each file.
 struct TraceCommand {
     Shape shape;
+    Criterion criterion;
     bool strict;
     std::vector<std::string> files;
 };
@@ -50,6 +53,7 @@ struct GridQuestion {
 
 struct SolveCommand {
     Shape shape;
+    Criterion criterion;
     bool json;
     GridQuestion question;
     std::optional<design::MinimumReserve> reserve;
@@ -58,6 +62,7 @@ struct SolveCommand {
 
 struct SweepCommand {
     Shape shape;
+    Criterion criterion;
     bool json;
     GridQuestion question;
     std::string file;

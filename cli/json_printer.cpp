@@ -53,6 +53,40 @@ std::string BeamMember(const std::optional<BeamOutcome> &beam)
     return json + ",\"verdict\":" + JsonString(result.fails ? kVerdictFail : kVerdictPass) + '}';
 }
 
+// A number of an answer: the method's as the single it is, the beam check's
+// as its double.
+std::string AnswerNumber(const Answer &answer, std::string_view key, double value)
+{
+    return answer.source == Source::Method ? JsonNumber(static_cast<float>(value)) : JsonValue({key, value, true});
+}
+
+// ,"criterion":"…","governing":{…}: the answer that decides, with the loads
+// on the fixed points by the check that gave it.
+std::string GoverningMembers(const Judgement &judgement, const CheckRecord *record)
+{
+    const Answer &answer = judgement.governing;
+    std::string json = ",\"criterion\":\"" + std::string(CriterionKey(judgement.criterion)) +
+                       "\",\"governing\":{\"source\":\"" + (answer.source == Source::Method ? "method" : "beam") + '"';
+    if (answer.fault) {
+        json += ",\"status\":\"fault\",\"fault\":\"" + std::string(FaultName(*answer.fault)) + "\",\"faultAt\":\"" +
+                std::string(answer.faultAt) + '"';
+    } else if (answer.result) {
+        const Answer::Result &r = *answer.result;
+        json += std::string(",\"status\":\"") + (r.fails ? "fail" : "pass") + '"';
+        json += ",\"allowable\":" + AnswerNumber(answer, "allowable", r.allowable);
+        json += ",\"stress\":" + AnswerNumber(answer, "stress", r.stress);
+        json += ",\"reserve\":" + AnswerNumber(answer, "reserve", r.reserve);
+        json += ",\"verdict\":" + JsonString(r.texts.verdict) + ",\"stressText\":" + JsonString(r.texts.stress) +
+                ",\"reserveText\":" + JsonString(r.texts.reserve);
+        if (record) {
+            const std::vector<TraceValue> &loads = answer.source == Source::Method ? record->loads : record->beamLoads;
+            if (!loads.empty())
+                json += ",\"forces\":" + JsonObject(loads);
+        }
+    }
+    return json + '}';
+}
+
 class JsonPrinter final : public Printer {
 public:
     explicit JsonPrinter(std::ostream &out) : m_out(out) {}
@@ -68,8 +102,9 @@ public:
             return Error(file, NotNumbersMessage(*unreadable));
         if (const auto *fault = std::get_if<FpFault>(&record.evaluation)) {
             m_out << '{' << JsonFileMember(file) << ",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault)
-                  << "\",\"message\":" << JsonString(FaultMessage(*fault)) << ",\"faultAt\":\"" << record.faultAt
-                  << '"' << TraceMembers(record) << BeamMember(record.beam) << "}\n";
+                  << "\",\"message\":" << JsonString(FaultMessage(*fault)) << ",\"faultAt\":\"" << record.faultAt << '"'
+                  << TraceMembers(record) << BeamMember(record.beam) << GoverningMembers(record.judgement, &record)
+                  << "}\n";
             return;
         }
         const CheckResult &result = std::get<CheckResult>(record.evaluation);
@@ -79,7 +114,7 @@ public:
               << ",\"reserve\":" << JsonNumber(result.reserve) << ",\"allowableText\":" << JsonString(texts.allowable)
               << ",\"stressText\":" << JsonString(texts.stress) << ",\"reserveText\":" << JsonString(texts.reserve)
               << ",\"verdict\":" << JsonString(texts.verdict) << TraceMembers(record) << BeamMember(record.beam)
-              << "}\n";
+              << GoverningMembers(record.judgement, &record) << "}\n";
     }
 
     void Solve(const std::string &file, const design::SolveRecord &record) override
@@ -94,7 +129,8 @@ public:
             m_out << (r ? "," : "") << "[\"" << grid.Text(record.runs[r].first) << "\",\""
                   << grid.Text(record.runs[r].last) << "\"]";
         m_out << "],\"current\":" << JsonString(record.current)
-              << ",\"currentPasses\":" << (record.currentPasses ? "true" : "false") << "}\n";
+              << ",\"currentPasses\":" << (record.currentPasses ? "true" : "false") << ",\"criterion\":\""
+              << CriterionKey(record.criterion) << "\"}\n";
     }
 
     void Sweep(const design::SweepRow &row) override
@@ -103,10 +139,11 @@ public:
             m_out << "{\"value\":\"" << row.value << "\",\"status\":\"" << (result->fails() ? "fail" : "pass")
                   << "\",\"allowable\":" << JsonNumber(result->allowable)
                   << ",\"stress\":" << JsonNumber(result->stress) << ",\"reserve\":" << JsonNumber(result->reserve)
-                  << ",\"verdict\":" << JsonString(FormatResult(*result).verdict) << "}\n";
+                  << ",\"verdict\":" << JsonString(FormatResult(*result).verdict)
+                  << GoverningMembers(row.judgement, nullptr) << "}\n";
         } else if (const auto *fault = std::get_if<FpFault>(&row.evaluation)) {
-            m_out << "{\"value\":\"" << row.value << "\",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault)
-                  << "\"}\n";
+            m_out << "{\"value\":\"" << row.value << "\",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault) << '"'
+                  << GoverningMembers(row.judgement, nullptr) << "}\n";
         } else {
             m_out << "{\"value\":\"" << row.value << "\",\"status\":\"error\",\"message\":"
                   << JsonString(NotNumbersMessage(std::get<UnreadableInputs>(row.evaluation))) << "}\n";

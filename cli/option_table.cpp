@@ -38,6 +38,17 @@ constexpr OptionEntry kOptions[] = {
      "Soubor, u něhož metoda programu vyhovuje, ale kontrola podle teorie nosníků ne (nebo ji nelze dokončit), "
      "se počítá jako nevyhovující (návratový kód 1). Bez něj se na chybový výstup napíše jen varování se jménem "
      "souboru."},
+    {"--criterion",
+     "KRITÉRIUM",
+     OptionKind::Value,
+     kEveryMode,
+     {},
+     FileRule::Any,
+     false,
+     "Které posouzení rozhoduje: method (metoda programu, výchozí), beam (kontrola podle teorie nosníků) nebo "
+     "stricter (přísnější z obou: menší rezerva, při shodě metoda programu; chyba výpočtu kteréhokoli z nich "
+     "rozhoduje). Podle něj se řídí řádek výsledku, návratový kód, --solve, řádky --sweep, graf a protokol; "
+     "--json přidá „criterion“ a „governing“."},
     // The project block of the sheet, one line each (views::ProjectFields()).
     {"--stavba", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--stavba patří k --report", FileRule::Any,
      false, "Řádek „Stavba“ protokolu.", "--report"},
@@ -81,11 +92,13 @@ constexpr OptionEntry kOptions[] = {
      "Další argumenty jsou jména souborů, i když začínají znakem „-“."},
 };
 
-constexpr SynopsisItem kCheckItems[] = {{"--json", true}, {"--strict", true}};
-constexpr SynopsisItem kTraceItems[] = {{"--trace", false}, {"--strict", true}};
-constexpr SynopsisItem kSolveItems[] = {{"--solve", false}, {"--reserve", true}, {"--json", true}};
-constexpr SynopsisItem kSweepItems[] = {{"--sweep", false}, {"--json", true}, {"--plot", true}};
-constexpr SynopsisItem kReportItems[] = {{"--report", false}, {"ÚDAJE STAVBY", true}, {"--sweep", true}};
+constexpr SynopsisItem kCheckItems[] = {{"--criterion", true}, {"--json", true}, {"--strict", true}};
+constexpr SynopsisItem kTraceItems[] = {{"--trace", false}, {"--criterion", true}, {"--strict", true}};
+constexpr SynopsisItem kSolveItems[] = {
+    {"--solve", false}, {"--criterion", true}, {"--reserve", true}, {"--json", true}};
+constexpr SynopsisItem kSweepItems[] = {{"--sweep", false}, {"--criterion", true}, {"--json", true}, {"--plot", true}};
+constexpr SynopsisItem kReportItems[] = {
+    {"--report", false}, {"--criterion", true}, {"ÚDAJE STAVBY", true}, {"--sweep", true}};
 constexpr SynopsisItem kHelpItems[] = {{"--help", false}};
 constexpr SynopsisItem kVersionItems[] = {{"--version", false}};
 

@@ -19,17 +19,13 @@ public:
         m_out << EscapeText(file) << "\terror\t" << EscapeText(message) << '\n';
     }
 
+    // The line follows the governing answer: under the method, the method's
+    // result or fault.
     void Check(const std::string &file, const CheckRecord &record) override
     {
         if (const auto *unreadable = std::get_if<UnreadableInputs>(&record.evaluation))
             return Error(file, NotNumbersMessage(*unreadable));
-        if (const auto *fault = std::get_if<FpFault>(&record.evaluation)) {
-            m_out << EscapeText(file) << "\tfault\t" << FaultName(*fault) << '\n';
-            return;
-        }
-        const ResultTexts texts = FormatResult(std::get<CheckResult>(record.evaluation));
-        m_out << EscapeText(file) << '\t' << texts.allowable << '\t' << texts.stress << '\t' << texts.reserve << '\t'
-              << texts.verdict << '\n';
+        m_out << EscapeText(file) << '\t' << AnswerColumns(record.judgement.governing) << '\n';
     }
 
     void Solve(const std::string &file, const design::SolveRecord &record) override
@@ -45,19 +41,22 @@ public:
 
     void Sweep(const design::SweepRow &row) override
     {
-        if (const auto *result = std::get_if<CheckResult>(&row.evaluation)) {
-            const ResultTexts t = FormatResult(*result);
-            m_out << row.value << '\t' << t.allowable << '\t' << t.stress << '\t' << t.reserve << '\t' << t.verdict
-                  << '\n';
-        } else if (const auto *fault = std::get_if<FpFault>(&row.evaluation)) {
-            m_out << row.value << "\tfault\t" << FaultName(*fault) << '\n';
-        } else {
-            m_out << row.value << "\terror\t"
-                  << EscapeText(NotNumbersMessage(std::get<UnreadableInputs>(row.evaluation))) << '\n';
-        }
+        if (const auto *unreadable = std::get_if<UnreadableInputs>(&row.evaluation))
+            m_out << row.value << "\terror\t" << EscapeText(NotNumbersMessage(*unreadable)) << '\n';
+        else
+            m_out << row.value << '\t' << AnswerColumns(row.judgement.governing) << '\n';
     }
 
 private:
+    // "20.00\t5.33\t73\tVyhovuje" or "fault\tdivision-by-zero".
+    static std::string AnswerColumns(const Answer &answer)
+    {
+        if (answer.fault)
+            return "fault\t" + std::string(FaultName(*answer.fault));
+        const ResultTexts &t = answer.result->texts;
+        return t.allowable + '\t' + t.stress + '\t' + t.reserve + '\t' + t.verdict;
+    }
+
     std::ostream &m_out;
 };
 

@@ -138,6 +138,7 @@ void Finish(const BeamInputs &in, double I, Candidate governing, BeamResult &r, 
     const double perAllowable = step.reciprocal("sigma_a", in.allowable);
     r.reserve = step("reserve", 100.0 - 100.0 * r.sigma * perAllowable);
     r.fails = r.sigma > in.allowable;
+    r.allowable = in.allowable;
 }
 
 BeamOutcome ULoop(const BeamInputs &in)

@@ -102,6 +102,7 @@ struct BeamResult {
     double sigma = 0;
     double reserve = 0;  // 100 − 100·σ/σ_a, %
     bool fails = false;  // σ > σ_a
+    double allowable = 0;  // σ_a, MPa: the method's, as the check compared against it
 };
 
 /// Why the beam check gave no result. `at` names the quantity: for a zero

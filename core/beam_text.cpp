@@ -1,22 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/beam_text.h"
 
+#include "core/criterion.h"
 #include "core/number_text.h"
 
 namespace dilatany {
-namespace {
-
-std::string FaultWords(FpFault fault)
-{
-    switch (fault) {
-    case FpFault::DivisionByZero: return "dělení nulou";
-    case FpFault::Overflow: return "přetečení";
-    case FpFault::InvalidOperation: return "neplatná operace";
-    }
-    return "neplatná operace";
-}
-
-} // namespace
 
 BeamStanding Standing(const CheckResult &method, const BeamOutcome &beam)
 {
@@ -41,23 +29,7 @@ ResultTexts FormatBeam(const BeamResult &beam)
 
 std::string BeamSentence(const CheckResult &method, const BeamOutcome &beam)
 {
-    if (const auto *fault = std::get_if<BeamFault>(&beam))
-        return "Kontrolu podle teorie nosníků nelze dokončit: " + FaultWords(fault->kind) + ".";
-    const BeamResult &result = std::get<BeamResult>(beam);
-    const ResultTexts t = FormatBeam(result);
-    const std::string figures = "napětí " + t.stress + " MPa, rezerva " + t.reserve + " %";
-    switch (Standing(method, beam)) {
-    case BeamStanding::OnlyBeamFails:
-        return "Pozor: podle teorie nosníků dilatan nevyhovuje (" + figures + "), i když výpočet vyhovuje.";
-    case BeamStanding::OnlyMethodFails:
-        return "Podle teorie nosníků dilatan vyhovuje (" + figures + "), i když výpočet nevyhovuje.";
-    case BeamStanding::BothFail:
-        return "Kontrola podle teorie nosníků: " + figures + ", nevyhovuje.";
-    case BeamStanding::BothPass:
-    case BeamStanding::BeamFaulted:
-        break;
-    }
-    return "Kontrola podle teorie nosníků: " + figures + ", vyhovuje.";
+    return StatusSentence(Judge(Criterion::Method, method, {}, beam));
 }
 
-} // namespace dilatany
+}  // namespace dilatany

@@ -427,24 +427,45 @@ std::vector<std::vector<Sample>> SweepChart::Series::Pieces() const
 }
 
 SweepChart::SweepChart(const design::Grid &grid, const InputField *inputField)
-    : field(inputField), m_grid(grid), m_scale(grid), m_everyValue(grid.size() <= kColumns),
-      m_stress(m_everyValue), m_allowable(m_everyValue)
+    : field(inputField), m_grid(grid), m_scale(grid), m_everyValue(grid.size() <= kColumns), m_stress(m_everyValue),
+      m_beam(m_everyValue), m_governing(m_everyValue), m_allowable(m_everyValue)
 {
 }
 
 void SweepChart::Add(const Evaluation &outcome, bool passes)
 {
+    const std::optional<BeamOutcome> none;
+    const Judgement judgement = Judge(Criterion::Method, outcome, {}, none);
+    Add(design::GridOutcome{outcome, none, judgement}, passes);
+}
+
+void SweepChart::Add(const design::GridOutcome &outcome, bool passes)
+{
     if (m_next >= m_grid.size())
         return;
     const std::size_t n = m_next++;
     const std::size_t column = m_everyValue ? 0 : m_scale.Column(n);
-    const auto *result = std::get_if<CheckResult>(&outcome);
-    auto finite = [&](float value) { return result && std::isfinite(value) ? std::optional(value) : std::nullopt; };
-    const std::optional<float> stress = finite(result ? result->stress : 0);
-    const std::optional<float> allowable = finite(result ? result->allowable : 0);
+    auto finite = [](std::optional<double> value) -> std::optional<float> {
+        if (!value)
+            return std::nullopt;
+        const auto single = static_cast<float>(*value);
+        return std::isfinite(single) ? std::optional(single) : std::nullopt;
+    };
+    const auto *result = std::get_if<CheckResult>(&outcome.evaluation);
+    const std::optional<float> stress = finite(result ? std::optional<double>(result->stress) : std::nullopt);
+    const std::optional<float> allowable = finite(result ? std::optional<double>(result->allowable) : std::nullopt);
+    const BeamResult *solved = outcome.beam ? std::get_if<BeamResult>(&*outcome.beam) : nullptr;
+    const std::optional<float> beam = finite(solved ? std::optional<double>(solved->sigma) : std::nullopt);
+    const Answer &governing = outcome.judgement.governing;
+    const std::optional<float> governs =
+        finite(governing.result ? std::optional<double>(governing.result->stress) : std::nullopt);
     m_stress.Add(n, column, stress);
+    m_beam.Add(n, column, beam);
+    m_governing.Add(n, column, governs);
     m_allowable.Add(n, column, allowable);
-    for (const std::optional<float> &v : {stress, allowable}) {
+    if (allowable)
+        m_highestAllowable = std::max(m_highestAllowable, double(*allowable));
+    for (const std::optional<float> &v : {stress, beam, allowable}) {
         if (!v)
             continue;
         m_lowest = m_anyValue ? std::min(m_lowest, double(*v)) : std::min(0.0, double(*v));
@@ -478,10 +499,108 @@ double SweepChart::RunWidth(const Run &run) const
     return std::max(kMinRunWidth, std::min(kLeft + kPlotWidth, m_scale.XAfter(run.last)) - RunStart(run));
 }
 
+namespace {
+
+// The arrow that marks where a curve leaves the plot at x, through its top
+// (up) or its bottom.
+Layout::ClipMark Arrow(double x, double edge, bool up, std::uint32_t colour)
+{
+    const double d = up ? 1 : -1;
+    const Point tip{x, edge + 2 * d};
+    return {{Line{{x, edge + 16 * d}, tip}, Line{{x - 4, edge + 8 * d}, tip}, Line{{x + 4, edge + 8 * d}, tip}},
+            colour};
+}
+
+// Cuts the lines to the plot's height, from `top` to `bottom` (user units,
+// top < bottom): a stretch outside becomes a gap, with an arrow at the edge
+// where the curve leaves the plot and where it comes back (a line wholly
+// outside: where it starts). Arrows closer than a few units to the last one
+// of the same curve are left out.
+std::vector<std::vector<Point>> Clip(const std::vector<std::vector<Point>> &lines, double top, double bottom,
+                                     std::uint32_t colour, std::vector<Layout::ClipMark> &marks)
+{
+    constexpr double kArrowSpacing = 6;
+    std::vector<std::vector<Point>> kept;
+    double lastArrow = -1e300;
+    auto mark = [&](double x, bool up) {
+        if (std::fabs(x - lastArrow) < kArrowSpacing)
+            return;
+        marks.push_back(Arrow(x, up ? top : bottom, up, colour));
+        lastArrow = x;
+    };
+    auto inside = [&](const Point &p) { return p.y >= top && p.y <= bottom; };
+    // Where the segment p→q crosses the horizontal line at y.
+    auto cross = [](const Point &p, const Point &q, double y) {
+        const double t = (y - p.y) / (q.y - p.y);
+        return Point{p.x + t * (q.x - p.x), y};
+    };
+    for (const std::vector<Point> &line : lines) {
+        if (line.empty())
+            continue;
+        std::vector<Point> piece;
+        if (inside(line.front()))
+            piece.push_back(line.front());
+        else if (std::none_of(line.begin(), line.end(), inside))
+            mark(line.front().x, line.front().y < top);
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            const Point &p = line[k - 1], &q = line[k];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin && qin) {
+                piece.push_back(q);
+            } else if (pin) {
+                const bool up = q.y < top;
+                const Point c = cross(p, q, up ? top : bottom);
+                piece.push_back(c);
+                kept.push_back(std::move(piece));
+                piece.clear();
+                mark(c.x, up);
+            } else if (qin) {
+                const bool up = p.y < top;
+                const Point c = cross(p, q, up ? top : bottom);
+                piece.push_back(c);
+                piece.push_back(q);
+                mark(c.x, up);
+            } else if ((p.y < top) != (q.y < top)) {
+                // Across the whole plot in one step.
+                const Point in = cross(p, q, p.y < top ? top : bottom);
+                const Point out = cross(p, q, q.y < top ? top : bottom);
+                kept.push_back({in, out});
+                mark(in.x, p.y < top);
+                mark(out.x, q.y < top);
+            }
+        }
+        if (!piece.empty())
+            kept.push_back(std::move(piece));
+    }
+    return kept;
+}
+
+std::uint32_t GoverningColour(Criterion criterion)
+{
+    switch (criterion) {
+    case Criterion::Method: return kStressColour;
+    case Criterion::Beam: return kBeamColour;
+    case Criterion::Stricter: return kStricterColour;
+    }
+    return kStressColour;
+}
+
+}  // namespace
+
 Layout LayoutChart(const SweepChart &chart)
 {
     const GridScale &xs = chart.scale();
-    const ValueScale ys(chart.lowest(), chart.highest());
+    // The axis keeps the allowable stress and the file's own stress readable:
+    // a stress far above them would flatten both onto zero.
+    double low = chart.lowest(), high = chart.highest();
+    if (chart.highestAllowable() > 0) {
+        double reach = kAxisReachOverAllowable * chart.highestAllowable();
+        if (chart.currentStress && std::isfinite(*chart.currentStress))
+            reach = std::max(reach, 1.25 * *chart.currentStress);
+        high = std::min(high, reach);
+        low = std::max(low, -reach);
+    }
+    const ValueScale ys(low, high);
     const double right = kLeft + kPlotWidth, bottom = kTop + kPlotHeight;
     Layout layout;
     const std::string caption(chart.field ? TrimmedCaption(*chart.field) : std::string_view{});
@@ -512,8 +631,18 @@ Layout LayoutChart(const SweepChart &chart)
         }
         return lines;
     };
-    layout.allowable = polylines(chart.Allowable());
-    layout.stress = polylines(chart.Stress());
+    std::vector<Layout::ClipMark> marks;
+    layout.allowable = Clip(polylines(chart.Allowable()), kTop, bottom, kAllowableColour, marks);
+    const std::uint32_t governingColour = GoverningColour(chart.criterion);
+    layout.governing = {Clip(polylines(chart.Governing()), kTop, bottom, governingColour, marks), governingColour,
+                        kGoverningWidth};
+    // The arrows of the two answers' own curves; the governing one's coincide.
+    marks.clear();
+    layout.stress = {Clip(polylines(chart.Stress()), kTop, bottom, kStressColour, marks), kStressColour, kSeriesWidth};
+    layout.beam = {Clip(polylines(chart.Beam()), kTop, bottom, kBeamColour, marks), kBeamColour, kSeriesWidth};
+    layout.clipMarks = std::move(marks);
+    if (!layout.clipMarks.empty())
+        layout.clipNote = Text{{right, kTop - 6}, "šipka: křivka pokračuje mimo graf", Anchor::End, kNoteFontSize};
 
     if (chart.current && xs.Covers(*chart.current)) {
         const double x = xs.XOf(*chart.current);
@@ -523,13 +652,34 @@ Layout LayoutChart(const SweepChart &chart)
 
     layout.xTitle = {{kLeft + kPlotWidth / 2, kHeight - 22}, caption + " " + unit, Anchor::Middle, kTitleFontSize};
     layout.yTitle = {{22, kTop + kPlotHeight / 2}, "Napětí [MPa]", Anchor::Middle, kTitleFontSize, -90};
+    const std::string governs = "Rozhoduje: " + std::string(CriterionName(chart.criterion));
     layout.legend = {
-        {Line{{95, 30}, {135, 30}}, std::nullopt, kStressColour, false,
-         {{142, 35}, "Napětí na dilatanu", Anchor::Start, kNoteFontSize}},
-        {Line{{330, 30}, {370, 30}}, std::nullopt, kAllowableColour, true,
-         {{377, 35}, "Dovolené napětí", Anchor::Start, kNoteFontSize}},
-        {std::nullopt, Box{540, 21, 40, 18}, kPassColour, false,
-         {{587, 35}, "Vyhovuje", Anchor::Start, kNoteFontSize}},
+        {Line{{95, 14}, {135, 14}},
+         std::nullopt,
+         kStressColour,
+         false,
+         {{142, 19}, "Napětí – metoda programu", Anchor::Start, kNoteFontSize}},
+        {Line{{345, 14}, {385, 14}},
+         std::nullopt,
+         kBeamColour,
+         false,
+         {{392, 19}, "Napětí – teorie nosníků", Anchor::Start, kNoteFontSize}},
+        {Line{{590, 14}, {630, 14}},
+         std::nullopt,
+         governingColour,
+         false,
+         {{637, 19}, governs, Anchor::Start, kNoteFontSize},
+         kGoverningWidth},
+        {Line{{95, 38}, {135, 38}},
+         std::nullopt,
+         kAllowableColour,
+         true,
+         {{142, 43}, "Dovolené napětí", Anchor::Start, kNoteFontSize}},
+        {std::nullopt,
+         Box{290, 29, 40, 18},
+         kPassColour,
+         false,
+         {{337, 43}, "Vyhovuje (" + std::string(CriterionName(chart.criterion)) + ")", Anchor::Start, kNoteFontSize}},
     };
     return layout;
 }

@@ -5,6 +5,7 @@
 // legend. dilatany-check writes them as SVG; a window can paint the same.
 #pragma once
 
+#include "core/criterion.h"
 #include "core/design.h"
 #include "core/evaluate.h"
 #include "core/input_field.h"
@@ -34,9 +35,17 @@ inline constexpr std::uint32_t kBackgroundColour = 0xffffff;
 inline constexpr std::uint32_t kInkColour = 0x000000;
 inline constexpr std::uint32_t kGridColour = 0xd0d0d0;
 inline constexpr std::uint32_t kPassColour = 0xc8ecc8;
-inline constexpr std::uint32_t kStressColour = 0x0050b0;
+inline constexpr std::uint32_t kStressColour = 0x0050b0;    // the method's stress
+inline constexpr std::uint32_t kBeamColour = 0xd06000;      // the stress by beam theory
+inline constexpr std::uint32_t kStricterColour = 0x000000;  // the stricter of the two
 inline constexpr std::uint32_t kAllowableColour = 0xc00000;
 inline constexpr double kSeriesWidth = 2.5, kFrameWidth = 1.5, kGridWidth = 1;
+/// The governing stress is drawn over its curve in this width.
+inline constexpr double kGoverningWidth = 5;
+/// The stress axis reaches at most this many times the largest allowable
+/// stress (or 1.25 times the stress at the box's value, where that is more):
+/// higher stresses are cut at the plot's edge and marked with an arrow.
+inline constexpr double kAxisReachOverAllowable = 3;
 inline constexpr double kAllowableDash[] = {10, 6};
 inline constexpr double kCurrentDash[] = {4, 4};
 inline constexpr double kTickFontSize = 16, kTitleFontSize = 18, kNoteFontSize = 15;
@@ -146,12 +155,19 @@ class SweepChart {
 public:
     explicit SweepChart(const design::Grid &grid, const InputField *field = nullptr);
 
-    /// The outcome of the next grid value; `passes` shades it. Values after
+    /// The answers of the next grid value; `passes` shades it. Values after
     /// the grid's last are ignored.
+    void Add(const design::GridOutcome &outcome, bool passes);
+    /// The method's outcome alone, with no beam check beside it.
     void Add(const Evaluation &outcome, bool passes);
 
     const InputField *field = nullptr;
     std::optional<float> current;  // the file's own value of the input
+    /// The largest stress of the two answers at the file's own value, to
+    /// keep it on the axis.
+    std::optional<double> currentStress;
+    /// The criterion the governing curve and the shading follow.
+    Criterion criterion = kDefaultCriterion;
 
     /// A maximal run of passing values, by grid positions. In a grid larger
     /// than the columns, two runs whose gap cannot show are one: where the
@@ -174,9 +190,13 @@ public:
     /// finite), each a polyline. Inside one column of a large grid, the values
     /// between its first and its last fault form one stroke of their own.
     std::vector<std::vector<Sample>> Stress() const { return m_stress.Pieces(); }
+    std::vector<std::vector<Sample>> Beam() const { return m_beam.Pieces(); }
+    std::vector<std::vector<Sample>> Governing() const { return m_governing.Pieces(); }
     std::vector<std::vector<Sample>> Allowable() const { return m_allowable.Pieces(); }
+    /// The largest finite allowable stress, 0 where there is none.
+    double highestAllowable() const { return m_highestAllowable; }
     const std::vector<Run> &passing() const { return m_runs; }
-    /// The lowest and highest finite stress of both series, with 0 as the
+    /// The lowest and highest finite stress of every series, with 0 as the
     /// lowest unless every value is below it; 0 and 1 when there is none.
     double lowest() const { return m_anyValue ? m_lowest : 0; }
     double highest() const { return m_anyValue ? m_highest : 1; }
@@ -213,7 +233,8 @@ private:
     GridScale m_scale;
     bool m_everyValue;
     std::size_t m_next = 0;
-    Series m_stress, m_allowable;
+    Series m_stress, m_beam, m_governing, m_allowable;
+    double m_highestAllowable = 0;
     std::vector<Run> m_runs;
     bool m_inRun = false;
     bool m_anyValue = false;
@@ -228,6 +249,7 @@ struct LegendEntry {
     std::uint32_t colour = 0;
     bool dashed = false;
     Text text;
+    double width = kSeriesWidth;  // of the line sample
 };
 
 /// A tick drawn: its grid line across the plot and its label beside the axis.
@@ -242,17 +264,33 @@ struct CurrentMark {
     Text note;
 };
 
+/// A polyline and how it is stroked.
+struct Curve {
+    std::vector<std::vector<Point>> lines;
+    std::uint32_t colour = 0;
+    double width = kSeriesWidth;
+};
+
 /// Everything the chart draws, back to front: the background, the passing
 /// ranges, the grid lines with their labels (horizontal axis first), the
-/// plot's frame, the allowable stress, the stress, the file's value, the
-/// axis titles and the legend.
+/// plot's frame, the allowable stress, the governing stress (heavy), the
+/// stress of each answer, the arrows where a curve leaves the plot, the
+/// file's value, the axis titles and the legend.
 struct Layout {
     Box picture{0, 0, kWidth, kHeight};
     std::string title;  // "Napětí podle vstupu: …"
     Box plot{kLeft, kTop, kPlotWidth, kPlotHeight};
     std::vector<Box> passing;
     std::vector<TickMark> xTicks, yTicks;
-    std::vector<std::vector<Point>> allowable, stress;  // polylines
+    std::vector<std::vector<Point>> allowable;  // polylines
+    Curve governing, stress, beam;              // stress: the method's
+    /// Arrows (three strokes each) where a curve leaves the plot, in the curve's colour.
+    struct ClipMark {
+        std::vector<Line> strokes;
+        std::uint32_t colour = 0;
+    };
+    std::vector<ClipMark> clipMarks;
+    std::optional<Text> clipNote;  // says that curves are cut, where any is
     std::optional<CurrentMark> current;
     Text xTitle, yTitle;
     std::vector<LegendEntry> legend;

@@ -18,19 +18,25 @@ std::vector<TraceValue> Valid(std::vector<TraceValue> values, Shape shape, std::
 
 } // namespace
 
-CheckRecord ComputeCheck(const InputTexts &texts)
+CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion)
 {
     CheckRecord record;
     record.texts = texts;
     record.evaluation = Evaluate(texts, &record.trace);
-    if (!record.ran())
+    if (!record.ran()) {
+        record.judgement = Judge(criterion, record.evaluation, {}, std::nullopt);
         return record;
+    }
     record.faultAt = std::visit([](const auto &t) { return t.faultAt; }, record.trace);
     record.inputsUsed = Valid(TraceInputs(record.trace), texts.shape, record.faultAt);
     record.quantities = Valid(TraceQuantities(record.trace), texts.shape, record.faultAt);
     if (std::holds_alternative<CheckResult>(record.evaluation))
         record.loads = design::FixedPointLoads(record.trace);
     record.beam = std::visit([](const auto &t) { return BeamCheckBeside(t); }, record.trace);
+    if (record.beam)
+        if (const auto *solved = std::get_if<BeamResult>(&*record.beam))
+            record.beamLoads = BeamLoads(*solved);
+    record.judgement = Judge(criterion, record.evaluation, record.faultAt, record.beam);
     return record;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/beam_check.h"
+#include "core/criterion.h"
 #include "core/evaluate.h"
 
 #include <optional>
@@ -25,12 +26,17 @@ struct CheckRecord {
     std::vector<TraceValue> loads;
     /// The beam check beside the method, where the method got as far as k.
     std::optional<BeamOutcome> beam;
+    /// The loads on the fixed points by beam theory, where it gave a result.
+    std::vector<TraceValue> beamLoads;
+    /// The method and the beam check weighed by the criterion the record was made for.
+    Judgement judgement;
 
     Shape shape() const { return texts.shape; }
     bool ran() const { return !std::holds_alternative<UnreadableInputs>(evaluation); }
 };
 
-/// Converts and checks the texts once and gathers every answer about them.
-CheckRecord ComputeCheck(const InputTexts &texts);
+/// Converts and checks the texts once and gathers every answer about them,
+/// weighed by `criterion`.
+CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion = kDefaultCriterion);
 
 } // namespace dilatany

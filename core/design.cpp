@@ -46,7 +46,9 @@ public:
             m_values.push_back({FindField(m_shape, index), ParseNumber(texts[index])});
     }
 
-    Evaluation operator()(std::string_view text)
+    /// The check of the set with `text` in the changing box; its trace to
+    /// `trace` where given (needed for the beam check beside it).
+    Evaluation operator()(std::string_view text, CheckTrace *trace = nullptr)
     {
         UnreadableInputs unreadable;
         for (Value &v : m_values) {
@@ -57,8 +59,14 @@ public:
         }
         if (!unreadable.fields.empty())
             return unreadable;
-        const CheckOutcome outcome = m_shape == Shape::ULoop ? ULoopCheck(Inputs<ULoopInputs>(), nullptr)
-                                                             : LBendCheck(Inputs<LBendInputs>(), nullptr);
+        CheckOutcome outcome;
+        if (m_shape == Shape::ULoop) {
+            ULoopTrace *u = trace ? &trace->emplace<ULoopTrace>() : nullptr;
+            outcome = ULoopCheck(Inputs<ULoopInputs>(), u);
+        } else {
+            LBendTrace *l = trace ? &trace->emplace<LBendTrace>() : nullptr;
+            outcome = LBendCheck(Inputs<LBendInputs>(), l);
+        }
         if (const auto *fault = std::get_if<FpFault>(&outcome))
             return *fault;
         return std::get<CheckResult>(outcome);
@@ -341,6 +349,27 @@ bool Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
     return true;
 }
 
+bool SweepJudged(const InputTexts &texts, const InputField &field, const Grid &grid, Criterion criterion,
+                 const std::function<bool(std::size_t n, const std::string &text, const GridOutcome &)> &visit)
+{
+    OneBoxChanges evaluate(texts, field);
+    CheckTrace trace;
+    for (std::size_t n = 0; n < grid.size(); ++n) {
+        const std::string text = grid.Text(n);
+        const Evaluation evaluation = evaluate(text, &trace);
+        std::optional<BeamOutcome> beam;
+        std::string_view faultAt;
+        if (!std::holds_alternative<UnreadableInputs>(evaluation)) {
+            beam = std::visit([](const auto &t) { return BeamCheckBeside(t); }, trace);
+            faultAt = std::visit([](const auto &t) { return t.faultAt; }, trace);
+        }
+        const Judgement judgement = Judge(criterion, evaluation, faultAt, beam);
+        if (!visit(n, text, GridOutcome{evaluation, beam, judgement}))
+            return false;
+    }
+    return true;
+}
+
 void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes)
 {
     if (!passes)
@@ -352,11 +381,11 @@ void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes)
 }
 
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,
-                             std::optional<double> minimumReserve)
+                                    std::optional<double> minimumReserve, Criterion criterion)
 {
     std::vector<PassingRun> runs;
-    Sweep(texts, field, grid, [&](std::size_t n, const std::string &, const Evaluation &evaluation) {
-        AddToRuns(runs, n, Passes(evaluation, minimumReserve));
+    SweepJudged(texts, field, grid, criterion, [&](std::size_t n, const std::string &, const GridOutcome &outcome) {
+        AddToRuns(runs, n, outcome.judgement.governing.Passes(minimumReserve));
         return true;
     });
     return runs;

@@ -3,6 +3,7 @@
 // one input, the runs of values that pass, and the sweep of every outcome.
 #pragma once
 
+#include "core/criterion.h"
 #include "core/evaluate.h"
 #include "core/input_field.h"
 
@@ -111,6 +112,20 @@ bool Passes(const Evaluation &evaluation, std::optional<double> minimumReserve);
 bool Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
            const std::function<bool(std::size_t n, const std::string &text, const Evaluation &)> &visit);
 
+/// One grid value's answers: the method's evaluation, the beam check beside
+/// it (where the method got as far as its k), and both weighed by the
+/// sweep's criterion.
+struct GridOutcome {
+    const Evaluation &evaluation;
+    const std::optional<BeamOutcome> &beam;
+    const Judgement &judgement;
+};
+
+/// Sweep, with the beam check of each value beside the method and both
+/// weighed by `criterion`.
+bool SweepJudged(const InputTexts &texts, const InputField &field, const Grid &grid, Criterion criterion,
+                 const std::function<bool(std::size_t n, const std::string &text, const GridOutcome &)> &visit);
+
 /// A maximal run of passing grid values, by their positions in the grid.
 struct PassingRun {
     std::size_t first;
@@ -123,10 +138,10 @@ struct PassingRun {
 /// passing value opens a run.
 void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes);
 
-/// The maximal runs of passing grid values. Every value is checked: nothing
-/// assumes that the stress grows or falls with the input.
+/// The maximal runs of grid values that pass by `criterion`. Every value is
+/// checked: nothing assumes that the stress grows or falls with the input.
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,
-                             std::optional<double> minimumReserve);
+                                    std::optional<double> minimumReserve, Criterion criterion = kDefaultCriterion);
 
 /// The loads on the fixed points, from the trace's stored quantities. U-loop:
 /// "F", the force along the pipe axis (N). L-bend: "F1" and "F2", the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/design_record.h"
 
+#include "core/check_record.h"
 #include "core/messages.h"
 
 namespace dilatany::design {
@@ -33,7 +34,7 @@ std::optional<std::string> OtherInputsUnreadable(const InputTexts &texts, const 
 }
 
 std::variant<GridRun, std::string> PrepareGridRun(const InputTexts &texts, const InputField &field,
-                                                  const std::optional<Grid> &grid)
+                                                  const std::optional<Grid> &grid, Criterion criterion)
 {
     std::optional<Grid> chosen = grid;
     if (!chosen) {
@@ -44,23 +45,30 @@ std::variant<GridRun, std::string> PrepareGridRun(const InputTexts &texts, const
     }
     if (std::optional<std::string> message = OtherInputsUnreadable(texts, field, *chosen))
         return std::move(*message);
-    return GridRun{texts, &field, std::move(*chosen)};
+    return GridRun{texts, &field, std::move(*chosen), criterion};
 }
 
 SolveRecord ComputeSolve(const GridRun &run, const std::optional<MinimumReserve> &reserve)
 {
     const std::optional<double> percent = reserve ? std::optional<double>(reserve->percent) : std::nullopt;
-    SolveRecord record{run.field, run.grid, reserve, PassingRuns(run.texts, *run.field, run.grid, percent),
-                       run.texts[run.field->index], false};
-    record.currentPasses = Passes(Evaluate(run.texts), percent);
+    SolveRecord record{run.field,
+                       run.grid,
+                       reserve,
+                       PassingRuns(run.texts, *run.field, run.grid, percent, run.criterion),
+                       run.texts[run.field->index],
+                       false,
+                       run.criterion};
+    record.currentPasses = ComputeCheck(run.texts, run.criterion).judgement.governing.Passes(percent);
     return record;
 }
 
 void ComputeSweep(const GridRun &run, const std::function<bool(const SweepRow &)> &visit)
 {
-    Sweep(run.texts, *run.field, run.grid, [&](std::size_t, const std::string &text, const Evaluation &evaluation) {
-        return visit(SweepRow{text, evaluation, Passes(evaluation, std::nullopt)});
-    });
+    SweepJudged(run.texts, *run.field, run.grid, run.criterion,
+                [&](std::size_t, const std::string &text, const GridOutcome &outcome) {
+                    return visit(SweepRow{text, outcome.evaluation, outcome.beam, outcome.judgement,
+                                          outcome.judgement.governing.Passes()});
+                });
 }
 
 } // namespace dilatany::design

@@ -27,6 +27,8 @@ struct GridRun {
     InputTexts texts;
     const InputField *field;
     Grid grid;
+    /// What decides whether a value passes.
+    Criterion criterion = kDefaultCriterion;
 };
 
 /// Why a box's text gives no default grid; `name` is how the message names
@@ -43,7 +45,8 @@ std::optional<std::string> OtherInputsUnreadable(const InputTexts &texts, const 
 /// grid, or where inputs other than `field` are not numbers (every grid
 /// value would then fail the same way: an error of the file, not an answer).
 std::variant<GridRun, std::string> PrepareGridRun(const InputTexts &texts, const InputField &field,
-                                                  const std::optional<Grid> &grid);
+                                                  const std::optional<Grid> &grid,
+                                                  Criterion criterion = kDefaultCriterion);
 
 /// The answer of --solve for one set.
 struct SolveRecord {
@@ -53,15 +56,18 @@ struct SolveRecord {
     std::vector<PassingRun> runs;
     std::string current;  // the set's own text of the input
     bool currentPasses;   // whether the set as it is passes, with the reserve
+    Criterion criterion;  // what decided
 };
 
 SolveRecord ComputeSolve(const GridRun &run, const std::optional<MinimumReserve> &reserve);
 
-/// One value of a sweep: the value's text and its outcome.
+/// One value of a sweep: the value's text and its answers.
 struct SweepRow {
     const std::string &value;
     const Evaluation &evaluation;
-    bool passes;  // Passes(evaluation) without a reserve
+    const std::optional<BeamOutcome> &beam;
+    const Judgement &judgement;
+    bool passes;  // the governing answer passes, without a reserve
 };
 
 /// Evaluates every grid value in order and hands each row to `visit`; stops

@@ -19,20 +19,21 @@ struct GridWants {
 };
 
 struct GridAnswer {
-    /// The maximal runs of values that pass with the least reserve, exactly
-    /// as PassingRuns gives them; empty where not asked for.
+    /// The maximal runs of values that pass by the criterion with the least
+    /// reserve, exactly as PassingRuns gives them; empty where not asked for.
     std::vector<PassingRun> runs;
     /// The chart exactly as `dilatany-check --sweep --plot` fills it: every
     /// outcome shaded where it passes without a reserve, and the box's own
     /// value marked; nothing where not asked for.
     std::optional<chart::SweepChart> chart;
-    /// Whether the set as typed passes, with the least reserve.
+    /// Whether the set as typed passes by the criterion, with the least reserve.
     bool currentPasses = false;
 };
 
 /// Evaluates the set once for each grid value, in grid order, and gathers the
 /// runs and the chart from the same outcomes.
 GridAnswer AnswerGrid(const InputTexts &texts, const InputField &field, const Grid &grid,
-                      std::optional<double> minimumReserve, GridWants wants = {});
+                      std::optional<double> minimumReserve, GridWants wants = {},
+                      Criterion criterion = kDefaultCriterion);
 
 } // namespace dilatany::design

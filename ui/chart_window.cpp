@@ -129,9 +129,19 @@ void PaintChart(QPainter &painter, const chart::Layout &layout, const QRectF &ta
     painter.setPen(Pen(chart::kAllowableColour, chart::kSeriesWidth, &chart::kAllowableDash));
     for (const std::vector<chart::Point> &points : layout.allowable)
         DrawPolyline(painter, points);
-    painter.setPen(Pen(chart::kStressColour, chart::kSeriesWidth));
-    for (const std::vector<chart::Point> &points : layout.stress)
-        DrawPolyline(painter, points);
+    // The governing stress under the two answers' own curves, heavier.
+    for (const chart::Curve *curve : {&layout.governing, &layout.stress, &layout.beam}) {
+        painter.setPen(Pen(curve->colour, curve->width));
+        for (const std::vector<chart::Point> &points : curve->lines)
+            DrawPolyline(painter, points);
+    }
+    for (const chart::Layout::ClipMark &mark : layout.clipMarks) {
+        painter.setPen(Pen(mark.colour, chart::kFrameWidth));
+        for (const chart::Line &stroke : mark.strokes)
+            painter.drawLine(At(stroke.from), At(stroke.to));
+    }
+    if (layout.clipNote)
+        DrawText(painter, *layout.clipNote, layout.clipNote->size);
 
     if (layout.current) {
         painter.setPen(Pen(chart::kInkColour, chart::kFrameWidth, &chart::kCurrentDash));
@@ -143,8 +153,8 @@ void PaintChart(QPainter &painter, const chart::Layout &layout, const QRectF &ta
 
     for (const chart::LegendEntry &entry : layout.legend) {
         if (entry.line) {
-            painter.setPen(entry.dashed ? Pen(entry.colour, chart::kSeriesWidth, &chart::kAllowableDash)
-                                        : Pen(entry.colour, chart::kSeriesWidth));
+            painter.setPen(entry.dashed ? Pen(entry.colour, entry.width, &chart::kAllowableDash)
+                                        : Pen(entry.colour, entry.width));
             painter.drawLine(At(entry.line->from), At(entry.line->to));
         }
         if (entry.swatch)

@@ -89,6 +89,16 @@ std::string JsonValue(const TraceValue &value)
     return {buf, res.ptr};
 }
 
+QuantityText BeamTextOf(Shape shape, std::string_view key)
+{
+    BeamResult shapeOnly;
+    shapeOnly.shape = shape;
+    for (const BeamRow &row : BeamRows(shapeOnly))
+        if (row.key == key)
+            return row.text;
+    return TextOf(shape, key);
+}
+
 std::vector<BeamRow> BeamRows(const BeamResult &beam)
 {
     const bool uloop = beam.shape == Shape::ULoop;

@@ -34,6 +34,9 @@ struct BeamRow {
 /// M2, Mbend, MO, M, sigma, reserve.
 std::vector<BeamRow> BeamRows(const BeamResult &beam);
 
+/// The texts of a beam check's value by its key (BeamRows), else TextOf's.
+QuantityText BeamTextOf(Shape shape, std::string_view key);
+
 /// A value with 7 significant digits: "6.52268e-06", "133.2008", "0".
 std::string SevenDigits(double value);
 

@@ -55,11 +55,11 @@ const char *AnchorName(Anchor anchor)
     return "start";
 }
 
-std::string Polyline(const std::string &id, std::uint32_t colour, const std::string &dash,
+std::string Polyline(const std::string &id, std::uint32_t colour, double width, const std::string &dash,
                      const std::vector<chart::Point> &points)
 {
     std::string svg = "<polyline id=\"" + id + "\" fill=\"none\" stroke=\"" + Colour(colour) + "\" stroke-width=\"" +
-                      Short(chart::kSeriesWidth) + "\"" + dash + " points=\"";
+                      Short(width) + "\"" + dash + " points=\"";
     for (std::size_t n = 0; n < points.size(); ++n) {
         if (n)
             svg += ' ';
@@ -119,7 +119,7 @@ std::string ChartSvg(const chart::Layout &layout)
            Short(chart::kFrameWidth) + "\"/>\n";
 
     // Each series broken where a value faulted: "stress", "stress-2", ….
-    auto series = [&](const std::string &id, std::uint32_t colour, const std::string &dash,
+    auto series = [&](const std::string &id, std::uint32_t colour, double width, const std::string &dash,
                       const std::vector<std::vector<chart::Point>> &lines) {
         int part = 0;
         for (const std::vector<chart::Point> &points : lines) {
@@ -129,11 +129,28 @@ std::string ChartSvg(const chart::Layout &layout)
             std::string partId = id;
             if (part > 1)
                 partId.append("-").append(std::to_string(part));
-            svg += Polyline(partId, colour, dash, points);
+            svg += Polyline(partId, colour, width, dash, points);
         }
     };
-    series("allowable", chart::kAllowableColour, Dash(chart::kAllowableDash), layout.allowable);
-    series("stress", chart::kStressColour, "", layout.stress);
+    series("allowable", chart::kAllowableColour, chart::kSeriesWidth, Dash(chart::kAllowableDash), layout.allowable);
+    // The governing stress under the two answers' own curves, heavier.
+    series("governing", layout.governing.colour, layout.governing.width, "", layout.governing.lines);
+    series("stress", layout.stress.colour, layout.stress.width, "", layout.stress.lines);
+    series("beam", layout.beam.colour, layout.beam.width, "", layout.beam.lines);
+    if (!layout.clipMarks.empty()) {
+        svg += "<g id=\"clipped\" fill=\"none\" stroke-width=\"" + Short(chart::kFrameWidth) + "\">\n";
+        for (const chart::Layout::ClipMark &mark : layout.clipMarks) {
+            svg += "<path stroke=\"" + Colour(mark.colour) + "\" d=\"";
+            for (const chart::Line &stroke : mark.strokes)
+                svg += "M" + Num(stroke.from.x) + "," + Num(stroke.from.y) + " L" + Num(stroke.to.x) + "," +
+                       Num(stroke.to.y) + (&stroke == &mark.strokes.back() ? "" : " ");
+            svg += "\"/>\n";
+        }
+        svg += "</g>\n";
+        const chart::Text &note = *layout.clipNote;
+        svg += "<text x=\"" + Num(note.at.x) + "\" y=\"" + Num(note.at.y) + "\" font-size=\"" + Short(note.size) +
+               "\" text-anchor=\"" + AnchorName(note.anchor) + "\">" + XmlEscape(note.text) + "</text>\n";
+    }
 
     if (layout.current) {
         const chart::Line &line = layout.current->line;
@@ -157,7 +174,7 @@ std::string ChartSvg(const chart::Layout &layout)
         if (entry.line)
             svg += "<line x1=\"" + Short(entry.line->from.x) + "\" y1=\"" + Short(entry.line->from.y) + "\" x2=\"" +
                    Short(entry.line->to.x) + "\" y2=\"" + Short(entry.line->to.y) + "\" stroke=\"" +
-                   Colour(entry.colour) + "\" stroke-width=\"" + Short(chart::kSeriesWidth) + "\"" +
+                   Colour(entry.colour) + "\" stroke-width=\"" + Short(entry.width) + "\"" +
                    (entry.dashed ? Dash(chart::kAllowableDash) : "") + "/>";
         if (entry.swatch)
             svg += "<rect x=\"" + Short(entry.swatch->x) + "\" y=\"" + Short(entry.swatch->y) + "\" width=\"" +

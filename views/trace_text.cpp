@@ -21,20 +21,71 @@ std::string Pad(std::string text, std::size_t width)
     return text;
 }
 
-void Rows(std::string &out, Shape shape, const std::vector<TraceValue> &values)
+void Rows(std::string &out, Shape shape, const std::vector<TraceValue> &values, bool beam = false)
 {
     for (const TraceValue &value : values) {
-        const QuantityText t = TextOf(shape, value.key);
+        const QuantityText t = beam ? BeamTextOf(shape, value.key) : TextOf(shape, value.key);
         out += "  " + Pad(std::string(t.symbol), 8) + Pad(SevenDigits(value.value), 15) + Pad(std::string(t.unit), 6) +
                std::string(t.meaning) + '\n';
     }
 }
 
-} // namespace
+// The four results of an answer as the trace lists them.
+void Results(std::string &out, Shape shape, const ResultTexts &r)
+{
+    out += "  " + Pad(std::string(AllowableCaption(shape)), 22) + Pad(r.allowable, 10) + "MPa\n";
+    out += "  " + Pad("Napětí na dilatanu", 22) + Pad(r.stress, 10) + "MPa\n";
+    out += "  " + Pad("Rezerva napětí", 22) + Pad(r.reserve, 10) + "%\n";
+    out += "  " + r.verdict + "\n";
+}
+
+// What decides, and the loads by each check, the governing ones first. Under
+// the method criterion the method's results and loads stand above already.
+void Governing(std::string &out, const CheckRecord &record)
+{
+    const Shape shape = record.shape();
+    const Judgement &judgement = record.judgement;
+    const Answer &governing = judgement.governing;
+    out += "Rozhoduje: " + std::string(SourceName(governing.source));
+    if (judgement.criterion != Criterion::Method)
+        out += " (kritérium: " + std::string(CriterionName(judgement.criterion)) + ")";
+    out += ".\n";
+    const auto loadsOf = [&](Source source) -> const std::vector<TraceValue> & {
+        return source == Source::Method ? record.loads : record.beamLoads;
+    };
+    const auto heading = [](Source source) {
+        return source == Source::Method ? std::string("Zatížení pevných bodů podle metody programu")
+                                        : std::string("Zatížení pevných bodů podle teorie nosníků");
+    };
+    if (judgement.criterion == Criterion::Method) {
+        if (!record.beamLoads.empty()) {
+            out += heading(Source::Beam) + ":\n";
+            Rows(out, shape, record.beamLoads, true);
+        }
+        return;
+    }
+    if (governing.result)
+        Results(out, shape, governing.result->texts);
+    else if (governing.fault)
+        out += "  " + FaultMessage(*governing.fault) + "\n";
+    if (!loadsOf(governing.source).empty()) {
+        out += heading(governing.source) + " (rozhoduje):\n";
+        Rows(out, shape, loadsOf(governing.source), governing.source == Source::Beam);
+    }
+    if (judgement.other && !loadsOf(judgement.other->source).empty()) {
+        out += heading(judgement.other->source) + ":\n";
+        Rows(out, shape, loadsOf(judgement.other->source), judgement.other->source == Source::Beam);
+    }
+    if (const std::string sentence = StatusSentence(judgement); !sentence.empty())
+        out += "  " + sentence + "\n";
+}
+
+}  // namespace
 
 std::string TraceText(const CheckRecord &record, TextsFrom from)
 {
     const Shape shape = record.shape();
+    const bool byMethod = record.judgement.criterion == Criterion::Method;
     std::string out = from == TextsFrom::File ? "Vstupy (text, jak je v souboru):\n" : "Vstupy (text, jak je v okně):\n";
     for (const std::int16_t index : FileOrder(shape)) {
         const InputField &field = *FindField(shape, index);
@@ -53,17 +104,18 @@ std::string TraceText(const CheckRecord &record, TextsFrom from)
         out += FaultMessage(*fault) + " Krok: " + std::string(t.symbol);
         if (!t.meaning.empty())
             out += " (" + std::string(t.meaning) + ')';
-        return out + "\n\n";
+        out += "\n";
+        if (!byMethod)
+            Governing(out, record);
+        return out + "\n";
     }
-    out += "Zatížení pevných bodů:\n";
-    Rows(out, shape, record.loads);
+    if (byMethod) {
+        out += "Zatížení pevných bodů:\n";
+        Rows(out, shape, record.loads);
+    }
     const CheckResult &result = std::get<CheckResult>(record.evaluation);
-    const ResultTexts r = FormatResult(result);
-    out += "Výsledky:\n";
-    out += "  " + Pad(std::string(AllowableCaption(shape)), 22) + Pad(r.allowable, 10) + "MPa\n";
-    out += "  " + Pad("Napětí na dilatanu", 22) + Pad(r.stress, 10) + "MPa\n";
-    out += "  " + Pad("Rezerva napětí", 22) + Pad(r.reserve, 10) + "%\n";
-    out += "  " + r.verdict + "\n";
+    out += byMethod ? "Výsledky:\n" : "Výsledky metody programu:\n";
+    Results(out, shape, FormatResult(result));
     if (record.beam) {
         out += "Kontrola podle teorie nosníků (tatáž střednice, tatáž k a i, oba pevné body vetknuté):\n";
         if (const auto *solved = std::get_if<BeamResult>(&*record.beam)) {
@@ -71,8 +123,10 @@ std::string TraceText(const CheckRecord &record, TextsFrom from)
                 out += "  " + Pad(std::string(row.text.symbol), 8) + Pad(SevenDigits(row.value), 15) +
                        Pad(std::string(row.text.unit), 6) + std::string(row.text.meaning) + '\n';
         }
-        out += "  " + BeamSentence(result, *record.beam) + '\n';
+        if (byMethod)
+            out += "  " + BeamSentence(result, *record.beam) + '\n';
     }
+    Governing(out, record);
     return out + '\n';
 }
 

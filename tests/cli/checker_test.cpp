@@ -164,8 +164,12 @@ TEST_F(CheckerTest, json_lines_carry_the_numbers_and_the_texts)
                            // The beam check beside it: F, M and σ of beam theory.
                            "\"beam\":{\"status\":\"pass\",\"F\":430.15502380893423,\"M1\":373.08945924222905,"
                            "\"M2\":-444.2050885586697,\"Mbend\":-444.20508855866973,\"M\":-444.20508855866973,"
-                           "\"sigma\":17.197687986439313,\"reserve\":14.01156006780343,\"verdict\":\"Vyhovuje\"}}\n"
-                           "{\"file\":" + JsonString(fault) +
+                           "\"sigma\":17.197687986439313,\"reserve\":14.01156006780343,\"verdict\":\"Vyhovuje\"},"
+                           "\"criterion\":\"method\",\"governing\":{\"source\":\"method\",\"status\":\"pass\","
+                           "\"allowable\":20,\"stress\":5.325394,\"reserve\":73.37303,\"verdict\":\"Vyhovuje\","
+                           "\"stressText\":\"5.33\",\"reserveText\":\"73\",\"forces\":{\"F\":133.20076}}}\n"
+                           "{\"file\":" +
+                           JsonString(fault) +
                            ",\"status\":\"fault\",\"fault\":\"division-by-zero\","
                            "\"message\":\"Výpočet nelze dokončit: dělení nulou.\",\"faultAt\":\"reserve\","
                            "\"inputs\":{\"D\":0.159,\"s\":0.0045,\"R\":0.2,\"L1\":1,"
@@ -173,7 +177,9 @@ TEST_F(CheckerTest, json_lines_carry_the_numbers_and_the_texts)
                            "\"tm\":10},\"quantities\":{\"I\":6.52268e-06,\"lambda\":0.15081535,\"i\":3.1764753,"
                            "\"k\":7.353131,\"dL\":0.576,\"Ls\":14.940217,\"yc\":0.8673372,\"B\":21.197787410019856,"
                            "\"Ix\":32.436924,\"F\":133.20076,\"y2\":1.0326627,\"ymax\":1.0326627,\"M\":137.55147},"
-                           "\"beam\":{\"status\":\"fault\",\"fault\":\"division-by-zero\",\"faultAt\":\"sigma_a\"}}\n");
+                           "\"beam\":{\"status\":\"fault\",\"fault\":\"division-by-zero\",\"faultAt\":\"sigma_a\"},"
+                           "\"criterion\":\"method\",\"governing\":{\"source\":\"method\",\"status\":\"fault\","
+                           "\"fault\":\"division-by-zero\",\"faultAt\":\"reserve\"}}\n");
     EXPECT_EQ(run.status, kSomeFailed);
 }
 
@@ -413,10 +419,10 @@ TEST_F(CheckerTest, solve_json_gives_the_grid_the_runs_and_the_current_value)
     EXPECT_EQ(run.out, "{\"file\":" + JsonString(u) +
                            ",\"solve\":\"L2\",\"unit\":\"[mm]\",\"from\":\"0\",\"to\":\"3000\",\"step\":\"10\","
                            "\"reserve\":null,\"passing\":[[\"270\",\"3000\"]],\"current\":\"1500\","
-                           "\"currentPasses\":true}\n");
+                           "\"currentPasses\":true,\"criterion\":\"method\"}\n");
     const Run reserve = Check({"u", "--json", "--solve", "L2=0:3000:10", "--reserve", "080.0", u});
     EXPECT_NE(reserve.out.find("\"reserve\":80,\"passing\":[[\"1970\",\"3000\"]],\"current\":\"1500\","
-                               "\"currentPasses\":false}"),
+                               "\"currentPasses\":false,\"criterion\":\"method\"}"),
               std::string::npos)
         << reserve.out;
 }
@@ -477,9 +483,14 @@ TEST_F(CheckerTest, sweep_prints_every_grid_value)
                        "27\t20.00\t5.33\t73\tVyhovuje\n");
     EXPECT_EQ(run.status, kAllPassed);
     const Run json = Check({"u", "--json", "--sweep", "f=0:27:27", u});
-    EXPECT_EQ(json.out, "{\"value\":\"0\",\"status\":\"fault\",\"fault\":\"division-by-zero\"}\n"
+    EXPECT_EQ(json.out, "{\"value\":\"0\",\"status\":\"fault\",\"fault\":\"division-by-zero\","
+                        "\"criterion\":\"method\",\"governing\":{\"source\":\"method\",\"status\":\"fault\","
+                        "\"fault\":\"division-by-zero\",\"faultAt\":\"reserve\"}}\n"
                         "{\"value\":\"27\",\"status\":\"pass\",\"allowable\":20,\"stress\":5.325394,"
-                        "\"reserve\":73.37303,\"verdict\":\"Vyhovuje\"}\n");
+                        "\"reserve\":73.37303,\"verdict\":\"Vyhovuje\",\"criterion\":\"method\","
+                        "\"governing\":{\"source\":\"method\",\"status\":\"pass\",\"allowable\":20,"
+                        "\"stress\":5.325394,\"reserve\":73.37303,\"verdict\":\"Vyhovuje\",\"stressText\":\"5.33\","
+                        "\"reserveText\":\"73\"}}\n");
     EXPECT_EQ(Check({"u", "--sweep", "Lf=300:400:100", u}).status, kSomeFailed);
 }
 
@@ -564,14 +575,21 @@ TEST_F(CheckerTest, json_fault_lines_name_the_step_and_keep_only_the_values_befo
         const char *quantities;
     };
     const std::vector<Case> cases = {
-        {"U-loop wall 0: a power of λ = 0", Shape::ULoop,
-         {"0.00012", "1150", "27", "90", "10", "60", "700", "1500", "1000", "200", "0", "159"}, "i",
-         "\"quantities\":{\"I\":0,\"lambda\":0}}"},
-        {"L-bend straight line: the determinant", Shape::LBend,
-         {"0.00012", "1150", "27", "90", "10", "0", "15", "0", "4.5", "159"}, "F1", nullptr},
-        {"U-loop modulus beyond single precision", Shape::ULoop,
-         {"0.00012", "1e33", "27", "90", "10", "60", "700", "1500", "1000", "200", "4.5", "159"}, "E",
-         "\"quantities\":{}}"},
+        {"U-loop wall 0: a power of λ = 0",
+         Shape::ULoop,
+         {"0.00012", "1150", "27", "90", "10", "60", "700", "1500", "1000", "200", "0", "159"},
+         "i",
+         "\"quantities\":{\"I\":0,\"lambda\":0},\"criterion\""},
+        {"L-bend straight line: the determinant",
+         Shape::LBend,
+         {"0.00012", "1150", "27", "90", "10", "0", "15", "0", "4.5", "159"},
+         "F1",
+         nullptr},
+        {"U-loop modulus beyond single precision",
+         Shape::ULoop,
+         {"0.00012", "1e33", "27", "90", "10", "60", "700", "1500", "1000", "200", "4.5", "159"},
+         "E",
+         "\"quantities\":{},\"criterion\""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

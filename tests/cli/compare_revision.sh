@@ -73,6 +73,14 @@ compare() {
             (cd "$tmp/$side" && "$program" "$@" </dev/null >"$tmp/$side.stdout" 2>"$tmp/$side.stderr")
         fi
         echo $? >"$tmp/$side.status"
+        # What the governing criterion adds under its default, the method:
+        # "criterion" and "governing" at the end of a JSON line, the block
+        # from "Rozhoduje:" to the end of a file's trace. The charts gained
+        # the beam check's curve and a new axis reach, so they are held by
+        # the committed expected charts instead.
+        sed -e 's/,"criterion":.*}$/}/' -e '/^Rozhoduje: /,/^$/{/^$/!d;}' "$tmp/$side.stdout" >"$tmp/$side.stdout.masked" &&
+            mv "$tmp/$side.stdout.masked" "$tmp/$side.stdout"
+        rm -f "$tmp/$side/out"/*.svg
         if [ "$usage_masked" = yes ]; then
             for part in stdout stderr; do
                 sed '/^Použití:$/,$d' "$tmp/$side.$part" >"$tmp/$side.$part.masked" &&
@@ -81,7 +89,8 @@ compare() {
         fi
         for html in "$tmp/$side/out"/*.html; do
             [ -f "$html" ] || continue
-            sed 's|<td>[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]</td>|<td>DATE</td>|' \
+            sed -e 's|<td>[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]</td>|<td>DATE</td>|' \
+                -e '/^<div class="chart"><svg /,/^<\/svg>/d' \
                 "$html" >"$html.masked" && mv "$html.masked" "$html"
         done
     done

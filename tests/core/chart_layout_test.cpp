@@ -214,7 +214,7 @@ TEST(SweepChart, a_peak_and_a_dip_inside_one_column_survive_the_reduction)
     const std::size_t peak = 500'001, dip = 500'003;  // both in one column
     ASSERT_EQ(chart.scale().Column(peak), chart.scale().Column(dip));
     for (std::size_t n = 0; n < grid.size(); ++n)
-        chart.Add(Outcome(n == peak ? 90 : n == dip ? -30 : 10), true);
+        chart.Add(Outcome(n == peak ? 50 : n == dip ? -30 : 10), true);
 
     const auto pieces = chart.Stress();
     ASSERT_EQ(pieces.size(), 1u);
@@ -223,24 +223,80 @@ TEST(SweepChart, a_peak_and_a_dip_inside_one_column_survive_the_reduction)
         return std::any_of(pieces[0].begin(), pieces[0].end(),
                            [&](const Sample &s) { return s.n == n && s.value == value; });
     };
-    EXPECT_TRUE(has(peak, 90));
+    EXPECT_TRUE(has(peak, 50));
     EXPECT_TRUE(has(dip, -30));
     EXPECT_TRUE(has(0, 10));
     EXPECT_TRUE(has(999'999, 10));
     EXPECT_EQ(chart.lowest(), -30);
-    EXPECT_EQ(chart.highest(), 90);
+    EXPECT_EQ(chart.highest(), 50);
 
-    // The layout draws them: the stress line reaches the peak's and the dip's height.
+    // The layout draws them (within the axis's reach of three times the
+    // allowable 20): the stress line reaches the peak's and the dip's height.
     const Layout layout = LayoutChart(chart);
-    const ValueScale ys(-30, 90);
-    ASSERT_EQ(layout.stress.size(), 1u);
+    const ValueScale ys(-30, 50);
+    ASSERT_EQ(layout.stress.lines.size(), 1u);
     double top = kHeight, bottom = 0;
-    for (const Point &p : layout.stress[0]) {
+    for (const Point &p : layout.stress.lines[0]) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    EXPECT_DOUBLE_EQ(top, ys.Y(90));
+    EXPECT_DOUBLE_EQ(top, ys.Y(50));
     EXPECT_DOUBLE_EQ(bottom, ys.Y(-30));
+}
+
+// A stress far above the allowable would flatten the allowable line onto
+// zero: the axis reaches three times the allowable stress (or more, to keep
+// the file's own stress), and the curve is cut at the plot's edge with an
+// arrow where it leaves.
+TEST(SweepChart, a_stress_far_above_the_allowable_is_cut_at_the_axis_reach_and_marked)
+{
+    const design::Grid grid = GridOf("0:10:1");
+    struct Case {
+        const char *name;
+        std::optional<double> current;  // the largest stress at the file's value
+        double reach;                   // the highest value the axis must show
+    };
+    for (const Case c :
+         {Case{"the allowable decides", std::nullopt, 60}, Case{"the file's stress decides", 100, 125}}) {
+        SCOPED_TRACE(c.name);
+        SweepChart chart(grid);
+        // 20 000 MPa at the start, falling to 10: the default L-bend's shape.
+        for (std::size_t n = 0; n < grid.size(); ++n)
+            chart.Add(Outcome(n == 0 ? 20000 : n == 1 ? 200 : 10), n > 1);
+        chart.currentStress = c.current;
+        const Layout layout = LayoutChart(chart);
+        const ValueScale ys(0, c.reach);
+        ASSERT_FALSE(layout.yTicks.empty());
+        EXPECT_DOUBLE_EQ(layout.yTicks.back().line.from.y, ys.ticks().back().position);
+        // Every point inside the plot; the first piece starts at the top edge.
+        ASSERT_EQ(layout.stress.lines.size(), 1u);
+        for (const Point &p : layout.stress.lines[0]) {
+            EXPECT_GE(p.y, kTop);
+            EXPECT_LE(p.y, kTop + kPlotHeight);
+        }
+        EXPECT_DOUBLE_EQ(layout.stress.lines[0].front().y, kTop);
+        // One arrow where the curve starts above the plot, none for the allowable line.
+        ASSERT_EQ(layout.clipMarks.size(), 1u);
+        EXPECT_EQ(layout.clipMarks[0].colour, kStressColour);
+        EXPECT_DOUBLE_EQ(layout.clipMarks[0].strokes[0].to.y, kTop + 2);  // the tip, just inside the edge
+        ASSERT_TRUE(layout.clipNote);
+        ASSERT_EQ(layout.allowable.size(), 1u);
+        EXPECT_EQ(layout.allowable[0].size(), grid.size());
+    }
+}
+
+// Where nothing leaves the plot, nothing is cut or marked.
+TEST(SweepChart, curves_within_the_axis_are_not_cut)
+{
+    const design::Grid grid = GridOf("0:10:1");
+    SweepChart chart(grid);
+    for (std::size_t n = 0; n < grid.size(); ++n)
+        chart.Add(Outcome(5.0 + static_cast<double>(n)), true);
+    const Layout layout = LayoutChart(chart);
+    ASSERT_EQ(layout.stress.lines.size(), 1u);
+    EXPECT_EQ(layout.stress.lines[0].size(), grid.size());
+    EXPECT_TRUE(layout.clipMarks.empty());
+    EXPECT_FALSE(layout.clipNote);
 }
 
 TEST(SweepChart, faults_break_the_series_at_the_exact_values)

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/criterion.h"
+
+#include "core/beam_text.h"
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dilatany {
+namespace {
+
+constexpr Criterion kCriteria[] = {Criterion::Method, Criterion::Beam, Criterion::Stricter};
+
+std::string FaultWords(FpFault fault)
+{
+    switch (fault) {
+    case FpFault::DivisionByZero: return "dělení nulou";
+    case FpFault::Overflow: return "přetečení";
+    case FpFault::InvalidOperation: return "neplatná operace";
+    }
+    return "neplatná operace";
+}
+
+// "napětí 5.33 MPa, rezerva 73 %, vyhovuje" or "výpočet nelze dokončit (dělení nulou)".
+std::string Figures(const Answer &answer)
+{
+    if (answer.result)
+        return "napětí " + answer.result->texts.stress + " MPa, rezerva " + answer.result->texts.reserve + " %, " +
+               (answer.result->fails ? "nevyhovuje" : "vyhovuje");
+    if (answer.fault)
+        return "výpočet nelze dokončit (" + FaultWords(*answer.fault) + ")";
+    return "údaje nejsou čísla";
+}
+
+// The sentence the beam check has had beside the method since it came: kept
+// word for word under the method criterion.
+std::string BesideTheMethod(const Answer &method, const Answer &beam)
+{
+    if (beam.fault)
+        return "Kontrolu podle teorie nosníků nelze dokončit: " + FaultWords(*beam.fault) + ".";
+    const std::string figures =
+        "napětí " + beam.result->texts.stress + " MPa, rezerva " + beam.result->texts.reserve + " %";
+    const bool methodFails = method.result->fails, beamFails = beam.result->fails;
+    if (beamFails && !methodFails)
+        return "Pozor: podle teorie nosníků dilatan nevyhovuje (" + figures + "), i když výpočet vyhovuje.";
+    if (!beamFails && methodFails)
+        return "Podle teorie nosníků dilatan vyhovuje (" + figures + "), i když výpočet nevyhovuje.";
+    return "Kontrola podle teorie nosníků: " + figures + (beamFails ? ", nevyhovuje." : ", vyhovuje.");
+}
+
+}  // namespace
+
+std::span<const Criterion> Criteria()
+{
+    return kCriteria;
+}
+
+std::string_view CriterionKey(Criterion criterion)
+{
+    switch (criterion) {
+    case Criterion::Method: return "method";
+    case Criterion::Beam: return "beam";
+    case Criterion::Stricter: return "stricter";
+    }
+    return "method";
+}
+
+std::optional<Criterion> CriterionFromKey(std::string_view key)
+{
+    for (const Criterion criterion : kCriteria)
+        if (CriterionKey(criterion) == key)
+            return criterion;
+    return std::nullopt;
+}
+
+std::string_view CriterionName(Criterion criterion)
+{
+    switch (criterion) {
+    case Criterion::Method: return "metoda programu";
+    case Criterion::Beam: return "teorie nosníků";
+    case Criterion::Stricter: return "přísnější z obou";
+    }
+    return "metoda programu";
+}
+
+std::string_view SourceName(Source source)
+{
+    return source == Source::Method ? "metoda programu" : "teorie nosníků";
+}
+
+bool Answer::Passes(std::optional<double> minimumReserve) const
+{
+    if (!result || result->fails)
+        return false;
+    return !minimumReserve || result->reserve >= *minimumReserve;
+}
+
+Answer MethodAnswer(const Evaluation &evaluation, std::string_view faultAt)
+{
+    Answer answer;
+    answer.source = Source::Method;
+    if (const auto *result = std::get_if<CheckResult>(&evaluation)) {
+        answer.result =
+            Answer::Result{result->allowable, result->stress, result->reserve, result->fails(), FormatResult(*result)};
+    } else if (const auto *fault = std::get_if<FpFault>(&evaluation)) {
+        answer.fault = *fault;
+        answer.faultAt = faultAt;
+    } else {
+        answer.unreadable = true;
+    }
+    return answer;
+}
+
+Answer BeamAnswer(const BeamOutcome &beam)
+{
+    Answer answer;
+    answer.source = Source::Beam;
+    if (const auto *fault = std::get_if<BeamFault>(&beam)) {
+        answer.fault = fault->kind;
+        answer.faultAt = fault->at;
+        return answer;
+    }
+    const BeamResult &result = std::get<BeamResult>(beam);
+    ResultTexts texts = FormatBeam(result);
+    // σ_a is the method's single, written as its label writes it.
+    texts.allowable = NumberText(static_cast<float>(result.allowable), 2);
+    answer.result = Answer::Result{result.allowable, result.sigma, result.reserve, result.fails, std::move(texts)};
+    return answer;
+}
+
+bool Judgement::OtherWarns() const
+{
+    return other && other->result && other->result->fails && governing.Passes();
+}
+
+Judgement Judge(Criterion criterion, const Evaluation &method, std::string_view methodFaultAt,
+                const std::optional<BeamOutcome> &beam)
+{
+    Judgement judgement;
+    judgement.criterion = criterion;
+    Answer byMethod = MethodAnswer(method, methodFaultAt);
+    if (byMethod.unreadable || !beam) {
+        // No check ran, or the method stopped before the beam check could.
+        judgement.governing = std::move(byMethod);
+        return judgement;
+    }
+    Answer byBeam = BeamAnswer(*beam);
+    bool beamGoverns = false;
+    switch (criterion) {
+    case Criterion::Method: beamGoverns = false; break;
+    case Criterion::Beam: beamGoverns = true; break;
+    case Criterion::Stricter:
+        if (byMethod.fault)
+            beamGoverns = false;
+        else if (byBeam.fault)
+            beamGoverns = true;
+        else
+            beamGoverns = byBeam.result->reserve < byMethod.result->reserve;
+        break;
+    }
+    judgement.governing = beamGoverns ? std::move(byBeam) : std::move(byMethod);
+    judgement.other = beamGoverns ? std::move(byMethod) : std::move(byBeam);
+    return judgement;
+}
+
+std::string StatusSentence(const Judgement &judgement)
+{
+    const Answer &governing = judgement.governing;
+    if (governing.unreadable)
+        return {};
+    if (judgement.criterion == Criterion::Method) {
+        if (!governing.result || !judgement.other)
+            return {};
+        return BesideTheMethod(governing, *judgement.other);
+    }
+    std::string sentence = judgement.OtherWarns() ? "Pozor: posouzeno podle " : "Posouzeno podle ";
+    if (judgement.criterion == Criterion::Beam)
+        sentence += "teorie nosníků";
+    else
+        sentence += "přísnějšího z obou (" + std::string(SourceName(governing.source)) + ")";
+    if (governing.fault)
+        sentence += ", " + std::string(SourceName(governing.source)) + ": " + Figures(governing);
+    if (judgement.other)
+        sentence += "; " + std::string(SourceName(judgement.other->source)) + ": " + Figures(*judgement.other);
+    else if (governing.source == Source::Method)
+        sentence += "; kontrolu podle teorie nosníků nelze provést, výpočet skončil před ní";
+    return sentence + ".";
+}
+
+std::optional<double> LargestStress(const Judgement &judgement)
+{
+    std::optional<double> largest;
+    for (const Answer *answer : {&judgement.governing, judgement.other ? &*judgement.other : nullptr})
+        if (answer && answer->result && std::isfinite(answer->result->stress))
+            largest = std::max(largest.value_or(answer->result->stress), answer->result->stress);
+    return largest;
+}
+
+std::vector<TraceValue> BeamLoads(const BeamResult &beam)
+{
+    if (beam.shape == Shape::ULoop)
+        return {{"F", beam.F, true}, {"M1", beam.M1, true}};
+    return {{"F1", beam.F1, true},
+            {"F2", beam.F2, true},
+            {"F", std::hypot(beam.F1, beam.F2), true},
+            {"M1", beam.M1, true},
+            {"M2", beam.M2, true}};
+}
+
+}  // namespace dilatany

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which of the two answers about a set counts: the program's method, the
+// check by beam theory, or the stricter of them. Every view that says whether
+// a compensator passes (the result labels, the checker's line and status,
+// the passing ranges, the chart, the loads, the sheet) reads the governing
+// answer made here, so that they cannot disagree.
+#pragma once
+
+#include "core/beam_check.h"
+#include "core/check_result.h"
+#include "core/evaluate.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dilatany {
+
+enum class Criterion : std::uint8_t {
+    Method,    // the program's method decides, as it always has: the default
+    Beam,      // the check by beam theory decides
+    Stricter,  // the one with the smaller reserve decides; on equal reserves the method
+};
+
+inline constexpr Criterion kDefaultCriterion = Criterion::Method;
+
+/// The three criteria in the order the menu and the help list them.
+std::span<const Criterion> Criteria();
+
+/// The criterion's key on the command line and in JSON: "method", "beam", "stricter".
+std::string_view CriterionKey(Criterion criterion);
+std::optional<Criterion> CriterionFromKey(std::string_view key);
+
+/// The criterion's Czech name: "metoda programu", "teorie nosníků", "přísnější z obou".
+std::string_view CriterionName(Criterion criterion);
+
+/// Who gave an answer.
+enum class Source : std::uint8_t { Method, Beam };
+
+/// "metoda programu" or "teorie nosníků".
+std::string_view SourceName(Source source);
+
+/// One answer about a set: the method's or the beam check's. Exactly one of
+/// a result, a fault and unreadable boxes.
+struct Answer {
+    Source source = Source::Method;
+
+    struct Result {
+        double allowable = 0;  // σ_a, MPa (the method's single)
+        double stress = 0;     // σ, MPa
+        double reserve = 0;    // %, before rounding for the labels
+        bool fails = false;
+        ResultTexts texts;  // the four label texts
+    };
+    std::optional<Result> result;
+    std::optional<FpFault> fault;
+    std::string_view faultAt;  // the step of the fault (a method step or a beam step)
+    bool unreadable = false;   // boxes that hold no number: no check ran
+
+    /// A result with the verdict "Vyhovuje" and, when asked, a reserve of at
+    /// least that many percent, compared before rounding.
+    bool Passes(std::optional<double> minimumReserve = std::nullopt) const;
+};
+
+/// The method's answer of an evaluation (its fault at `faultAt`).
+Answer MethodAnswer(const Evaluation &evaluation, std::string_view faultAt = {});
+
+/// The beam check's answer.
+Answer BeamAnswer(const BeamOutcome &beam);
+
+/// The two answers about a set weighed by a criterion.
+struct Judgement {
+    Criterion criterion = kDefaultCriterion;
+    Answer governing;
+    /// The answer not governing, where the other check gave one (no beam check
+    /// where the method stopped before its k, or no check ran at all).
+    std::optional<Answer> other;
+
+    /// Whether the answer not shown fails while the governing one passes: the
+    /// case a designer must be warned of.
+    bool OtherWarns() const;
+};
+
+/// Weighs the method's evaluation and the beam check beside it. Under
+/// "stricter" a fault of either answer governs: a check that cannot finish
+/// never lets the other pass alone.
+Judgement Judge(Criterion criterion, const Evaluation &method, std::string_view methodFaultAt,
+                const std::optional<BeamOutcome> &beam);
+
+/// The sentence of the status line about the answer not shown, e.g.
+/// "Posouzeno podle teorie nosníků; metoda programu: napětí 5.33 MPa,
+/// rezerva 73 %, vyhovuje." Under the method criterion the sentence the
+/// beam check has always had (BeamSentence). Begins with "Pozor" when
+/// OtherWarns(). Empty where there is nothing to say (no other answer, or
+/// no governing result under the method).
+std::string StatusSentence(const Judgement &judgement);
+
+/// The larger stress of the two answers, where either gave one.
+std::optional<double> LargestStress(const Judgement &judgement);
+
+/// The loads on the fixed points by beam theory, keyed as the beam check's
+/// JSON keys: U-loop F, M1; L-bend F1, F2, F (their resultant), M1, M2.
+std::vector<TraceValue> BeamLoads(const BeamResult &beam);
+
+}  // namespace dilatany
