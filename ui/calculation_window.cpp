@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calculation_window.h"
 
-#include "core/beam_check.h"
-#include "core/beam_text.h"
 #include "core/evaluate.h"
 #include "core/messages.h"
 #include "files/input_file.h"
@@ -18,6 +16,7 @@
 #include "ui/window_registry.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -29,14 +28,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <type_traits>
-#include <vector>
 #include <variant>
+#include <vector>
 
 namespace dilatany::ui {
 namespace {
+
+// What the status line is, for a screen reader, beside its text.
+const QString kStatusCaption = QStringLiteral("Kontrola podle teorie nosníků");
 
 constexpr double kCaptionPoints = 8.4;
 constexpr double kGroupPoints = 9.6;
@@ -141,11 +144,14 @@ CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegi
     // bar stands above it; the designed layout between them is untouched.
     m_beamStatus = new QLabel(this);
     m_beamStatus->setObjectName(QStringLiteral("beamStatus"));
-    m_beamStatus->setAccessibleName(QStringLiteral("Kontrola podle teorie nosníků"));
+    m_beamStatus->setAccessibleName(kStatusCaption);
+    m_beamStatus->setAccessibleDescription(kStatusCaption);
     m_beamStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_beamStatus, 1);
+
+    connect(&windows.criterion(), &CriterionSetting::changed, this, &CalculationWindow::onCriterionChanged);
 
     // The client area has the design's size; the menu bar stands above it.
     resize(Px(layout.clientWidth),
@@ -265,6 +271,57 @@ void CalculationWindow::buildDesignMenu()
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this, item.open);
     }
+
+    // Which answer counts: one choice for every window, remembered.
+    menu->addSeparator();
+    QMenu *criteria = menu->addMenu(QStringLiteral("Posoudit po&dle"));
+    criteria->setObjectName(QStringLiteral("posouditPodle"));
+    m_criteria = new QActionGroup(this);
+    m_criteria->setExclusive(true);
+    struct Choice {
+        Criterion criterion;
+        const char *name;
+        QString text;
+    };
+    const Choice choices[] = {
+        {Criterion::Method, "kriteriumMetoda", QStringLiteral("&metoda programu")},
+        {Criterion::Beam, "kriteriumNosniky", QStringLiteral("&teorie nosníků")},
+        {Criterion::Stricter, "kriteriumPrisnejsi", QStringLiteral("&přísnější z obou")},
+    };
+    for (const Choice &choice : choices) {
+        QAction *action = criteria->addAction(choice.text);
+        action->setObjectName(QLatin1String(choice.name));
+        action->setCheckable(true);
+        action->setData(int(choice.criterion));
+        action->setStatusTip(QStringLiteral("Výsledky, rozsah, průběh, zatížení a protokol podle: ") +
+                             FromUtf8(CriterionName(choice.criterion)));
+        m_criteria->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, criterion = choice.criterion] { m_windows.criterion().set(criterion); });
+    }
+    showCriterion(m_windows.criterion().value());
+}
+
+Criterion CalculationWindow::criterion() const
+{
+    return m_windows.criterion().value();
+}
+
+void CalculationWindow::showCriterion(Criterion criterion)
+{
+    for (QAction *action : m_criteria->actions())
+        action->setChecked(action->data().toInt() == int(criterion));
+}
+
+// A result judged by another criterion no longer stands: grey until the next "Výpočet".
+void CalculationWindow::onCriterionChanged(Criterion criterion)
+{
+    showCriterion(criterion);
+    if (m_record) {
+        setResultsStale(true);
+        setBeamStatus(QStringLiteral("Kritérium posouzení se změnilo; výsledky platí pro dřívější kritérium."), false);
+    }
+    Q_EMIT criterionChanged();
 }
 
 void CalculationWindow::openDetails()
@@ -351,7 +408,11 @@ InputTexts CalculationWindow::inputTexts() const
 
 void CalculationWindow::showResult(const CheckResult &result)
 {
-    const ResultTexts texts = FormatResult(result);
+    showResultTexts(FormatResult(result));
+}
+
+void CalculationWindow::showResultTexts(const ResultTexts &texts)
+{
     const std::array<const std::string *, 4> byLabel{&texts.allowable, &texts.stress, &texts.reserve,
                                                      &texts.verdict};
     for (int label : m_layout.writeOrder)
@@ -366,28 +427,53 @@ void CalculationWindow::setBeamStatus(const QString &text, bool warns)
 {
     m_beamWarns = warns;
     m_beamStatus->setText(text);
+    // A screen reader reads the line's text itself; its caption stays the description.
+    m_beamStatus->setAccessibleName(text.isEmpty() ? kStatusCaption : text);
     // Red, as the window's own warnings of a failed verdict are.
     m_beamStatus->setStyleSheet(warns ? QStringLiteral("color: #ff0000; font-weight: bold;") : QString());
 }
 
+void CalculationWindow::setResultsStale(bool stale)
+{
+    m_stale = stale;
+    for (QLabel *label : m_results) {
+        // The designed look (the verdict's red included) is the label's
+        // palette; grey stands over it while the results are stale.
+        QPalette palette = label->palette();
+        if (stale) {
+            if (!label->property("designedColour").isValid())
+                label->setProperty("designedColour", palette.color(QPalette::Active, QPalette::WindowText));
+            palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        } else if (const QVariant designed = label->property("designedColour"); designed.isValid()) {
+            palette.setColor(QPalette::WindowText, designed.value<QColor>());
+            label->setProperty("designedColour", QVariant());
+        }
+        label->setPalette(palette);
+    }
+}
+
 void CalculationWindow::onCalculateClicked()
 {
-    CheckTrace trace;
-    const Evaluation outcome = Evaluate(inputTexts(), &trace);
-    if (const auto *result = std::get_if<CheckResult>(&outcome)) {
-        showResult(*result);
-        const std::optional<BeamOutcome> beam =
-            std::visit([](const auto &t) { return BeamCheckBeside(t); }, trace);
-        if (beam)
-            setBeamStatus(QString::fromStdString(BeamSentence(*result, *beam)),
-                          Standing(*result, *beam) == BeamStanding::OnlyBeamFails);
-    } else if (const auto *fault = std::get_if<FpFault>(&outcome)) {
+    m_record = ComputeCheck(inputTexts(), criterion());
+    const Judgement &judgement = m_record->judgement;
+    const Answer &governing = judgement.governing;
+    if (governing.result) {
+        showResultTexts(governing.result->texts);
+        setResultsStale(false);
+        setBeamStatus(QString::fromStdString(StatusSentence(judgement)), judgement.OtherWarns());
+    } else if (governing.fault) {
+        // The labels keep their texts, as they always have on a fault; they
+        // no longer belong to these inputs.
+        if (std::any_of(m_results.begin(), m_results.end(), [](const QLabel *l) { return !l->text().isEmpty(); }))
+            setResultsStale(true);
+        const std::string why = StatusSentence(judgement);
+        setBeamStatus(QString::fromStdString(why.empty() ? FaultMessage(*governing.fault) : why), false);
         ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Critical, QStringLiteral("Chyba výpočtu"),
-                                        QString::fromStdString(FaultMessage(*fault)));
+                                                 QString::fromStdString(FaultMessage(*governing.fault)));
     } else {
         ModalDialog(*this).dialogs().showMessage(
             this, MessageIcon::Warning, QStringLiteral("Chybný údaj"),
-            QString::fromStdString(NotNumbersMessage(std::get<UnreadableInputs>(outcome))));
+            QString::fromStdString(NotNumbersMessage(std::get<UnreadableInputs>(m_record->evaluation))));
     }
     Q_EMIT calculated();
 }
@@ -427,7 +513,13 @@ void CalculationWindow::closeEvent(QCloseEvent *event)
 void CalculationWindow::onInputChanged()
 {
     setResultText(m_layout.blankedOnInput, QString());
-    setBeamStatus(QString(), false);
+    // The other labels keep their texts, greyed, and the line says why.
+    if (std::any_of(m_results.begin(), m_results.end(), [](const QLabel *l) { return !l->text().isEmpty(); })) {
+        setResultsStale(true);
+        setBeamStatus(QStringLiteral("Údaje se od výpočtu změnily; výsledky platí pro dřívější údaje."), false);
+    } else {
+        setBeamStatus(QString(), false);
+    }
     Q_EMIT inputsChanged();
 }
 

@@ -5,7 +5,9 @@
 // Each window gives its own layout; the behaviour lives here once.
 #pragma once
 
+#include "core/check_record.h"
 #include "core/check_result.h"
+#include "core/criterion.h"
 #include "core/input_field.h"
 #include "core/material_preset.h"
 #include "ui/result_label.h"
@@ -20,6 +22,7 @@
 #include <span>
 #include <vector>
 
+class QActionGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -127,12 +130,23 @@ public:
 
     /// Writes a check's result into the four result labels, in the window's order.
     void showResult(const CheckResult &result);
+    /// Writes the four texts of an answer, in the window's order.
+    void showResultTexts(const ResultTexts &texts);
 
-    /// The status line's text: the beam check beside the last check's result,
-    /// empty until a check gave one and again after any input changes.
+    /// The status line's text: the answer not shown beside the governing one
+    /// (under the method criterion, the beam check beside the method's
+    /// result), or why the results shown belong to earlier inputs; empty
+    /// until a check gave one.
     QString beamStatusText() const;
-    /// Whether the status line warns: the beam check fails where the method passes.
+    /// Whether the status line warns: the answer not shown fails where the shown one passes.
     bool beamStatusWarns() const;
+    /// Whether the result labels belong to earlier inputs (drawn grey).
+    bool resultsStale() const { return m_stale; }
+
+    /// The criterion the window judges by: the user's, the same for every window.
+    Criterion criterion() const;
+    /// The record of the last "Výpočet", the one every view of it renders.
+    const std::optional<CheckRecord> &lastRecord() const { return m_record; }
 
     WindowRegistry &windows() const { return m_windows; }
 
@@ -174,6 +188,8 @@ Q_SIGNALS:
     void calculated();
     /// The text of an input box changed.
     void inputsChanged();
+    /// The governing criterion changed.
+    void criterionChanged();
 
 protected:
     /// A close asked for while one of this window's modal dialogs is up is
@@ -190,6 +206,9 @@ private:
     void setUpFocusOrder();
     void setResultText(int label, const QString &text);
     void setBeamStatus(const QString &text, bool warns);
+    void setResultsStale(bool stale);
+    void showCriterion(Criterion criterion);
+    void onCriterionChanged(Criterion criterion);
 
     void onCalculateClicked();
     void onMaterialClicked();
@@ -204,6 +223,9 @@ private:
     std::array<QLabel *, 4> m_results{};
     QLabel *m_beamStatus = nullptr;
     bool m_beamWarns = false;
+    bool m_stale = false;
+    std::optional<CheckRecord> m_record;
+    QActionGroup *m_criteria = nullptr;
     std::optional<QString> m_dataFile;
     std::array<QFont, 4> m_resultFonts;
     std::array<ResultRoom, 4> m_resultRooms{};

@@ -108,6 +108,11 @@ DesignChoice::DesignChoice(CalculationWindow &window)
         m_stale = true;
         Q_EMIT staleChanged();
     });
+    // The passing runs and the shading are the governing criterion's.
+    connect(&window, &CalculationWindow::criterionChanged, this, [this] {
+        if (m_wantRuns || m_wantChart)
+            compute();
+    });
 }
 
 void DesignChoice::choose(const InputField *field)
@@ -179,7 +184,8 @@ void DesignChoice::compute()
     answer.gathered = {m_wantRuns, m_wantChart};
     {
         const BusyCursor busy(answer.grid->size() >= kBusyFrom);
-        answer.answer = design::AnswerGrid(answer.texts, *m_field, *answer.grid, answer.reserve, answer.gathered);
+        answer.answer = design::AnswerGrid(answer.texts, *m_field, *answer.grid, answer.reserve, answer.gathered,
+                                           m_window.criterion());
     }
     finish();
 }

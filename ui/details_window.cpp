@@ -40,6 +40,7 @@ DetailsWindow::DetailsWindow(CalculationWindow &window)
 
     connect(&window, &CalculationWindow::calculated, this, &DetailsWindow::refresh);
     connect(&window, &CalculationWindow::inputsChanged, this, &DetailsWindow::onInputsChanged);
+    connect(&window, &CalculationWindow::criterionChanged, this, &DetailsWindow::refresh);
 
     refresh();
     const int lineHeight = m_text->fontMetrics().height();
@@ -48,7 +49,11 @@ DetailsWindow::DetailsWindow(CalculationWindow &window)
 
 void DetailsWindow::refresh()
 {
-    const CheckRecord record = ComputeCheck(m_window.inputTexts());
+    // The window's own record of its last "Výpočet" where it still holds.
+    const InputTexts texts = m_window.inputTexts();
+    const std::optional<CheckRecord> &last = m_window.lastRecord();
+    const bool current = last && last->texts == texts && last->judgement.criterion == m_window.criterion();
+    const CheckRecord record = current ? *last : ComputeCheck(texts, m_window.criterion());
     const std::string text = views::TraceText(record, views::TextsFrom::Window);
     m_text->setPlainText(QString::fromStdString(text));
     m_stale->hide();

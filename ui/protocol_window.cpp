@@ -179,7 +179,7 @@ views::ReportData ProtocolWindow::sheetData() const
     else
         sheet.noHash = std::get<files::FileError>(bytes).message;
     sheet.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    sheet.record = ComputeCheck(texts);
+    sheet.record = ComputeCheck(texts, m_window.criterion());
     if (const std::optional<chart::Layout> chart = OpenChart(m_window))
         sheet.chartSvg = views::ChartSvg(*chart);
     sheet.project = projectBlock();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/input_field.h"
+#include "ui/criterion_setting.h"
 
 #include <QPointer>
 
@@ -26,6 +27,8 @@ public:
     WindowRegistry &operator=(const WindowRegistry &) = delete;
 
     UserDialogs &dialogs() const { return m_dialogs; }
+    /// The governing criterion, the same for every calculation window.
+    CriterionSetting &criterion() { return m_criterion; }
 
     /// Each open...() creates the window with its default contents when it is
     /// not open, shows it and makes it the active window; an open window is
@@ -38,6 +41,7 @@ public:
 
 private:
     UserDialogs &m_dialogs;
+    CriterionSetting m_criterion;
     QPointer<Form1> m_main;
     QPointer<CalculationWindow> m_uLoop;
     QPointer<CalculationWindow> m_lBend;

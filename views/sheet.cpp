@@ -105,6 +105,44 @@ SheetSection BeamSection(const CheckRecord &data)
     return section;
 }
 
+// Which answer counts and the loads by each check, the governing ones first.
+SheetSection CriterionSection(const CheckRecord &record)
+{
+    const Judgement &judgement = record.judgement;
+    const Answer &governing = judgement.governing;
+    SheetSection section{"Posouzení podle kritéria", {}};
+    auto &items = section.items;
+    items.push_back(SheetParagraph{"Kritérium: " + std::string(CriterionName(judgement.criterion)) +
+                                   ". Rozhoduje: " + std::string(SourceName(governing.source)) + "."});
+    if (const std::string sentence = StatusSentence(judgement); !sentence.empty())
+        items.push_back(
+            SheetParagraph{sentence, judgement.OtherWarns() ? ParagraphStyle::Fault : ParagraphStyle::Plain});
+    const auto loads = [&](Source source) -> SheetTable {
+        const std::vector<TraceValue> &values = source == Source::Method ? record.loads : record.beamLoads;
+        SheetTable table{false, {"Značka", "Význam", "Hodnota", "Jednotka"}, {}};
+        for (const TraceValue &value : values) {
+            const QuantityText t =
+                source == Source::Method ? TextOf(record.shape(), value.key) : BeamTextOf(record.shape(), value.key);
+            table.rows.push_back({Plain(std::string(t.symbol)), Plain(std::string(t.meaning)),
+                                  Plain(SevenDigits(value.value), CellStyle::Value), Plain(std::string(t.unit))});
+        }
+        return table;
+    };
+    std::vector<Source> order{governing.source};
+    if (judgement.other)
+        order.push_back(judgement.other->source);
+    for (const Source source : order) {
+        const bool any = !(source == Source::Method ? record.loads : record.beamLoads).empty();
+        if (!any)
+            continue;
+        items.push_back(SheetParagraph{"Zatížení pevných bodů podle " +
+                                       std::string(source == Source::Method ? "metody programu" : "teorie nosníků") +
+                                       (source == governing.source ? " (rozhoduje):" : ":")});
+        items.push_back(loads(source));
+    }
+    return section;
+}
+
 SheetSection HeadSection(const ReportData &data)
 {
     SheetTable meta{true, {}, {}};
@@ -223,20 +261,34 @@ Sheet BuildSheet(const ReportData &data)
             text += " (" + std::string(t.meaning) + ")";
         sections.push_back({"Výsledky", {SheetParagraph{std::move(text), ParagraphStyle::Fault}}});
     } else {
-        sections.push_back({"Zatížení pevných bodů", {ValueTable(shape, record.loads)}});
-        const ResultTexts r = FormatResult(std::get<CheckResult>(record.evaluation));
+        const Answer &governing = record.judgement.governing;
+        const bool byMethod = record.judgement.criterion == Criterion::Method;
+        sections.push_back({byMethod ? "Zatížení pevných bodů" : "Zatížení pevných bodů podle metody programu",
+                            {ValueTable(shape, record.loads)}});
+        // The results are the governing answer's; under the method, the method's.
+        const ResultTexts r =
+            governing.result ? governing.result->texts : FormatResult(std::get<CheckResult>(record.evaluation));
         const std::span<const ResultCaption> captions = ResultCaptions(shape);
         SheetTable results{false, {}, {}};
         const std::array<const std::string *, 3> values{&r.allowable, &r.stress, &r.reserve};
         for (std::size_t i = 0; i < values.size(); ++i)
             results.rows.push_back({Plain(std::string(captions[i].caption)), Plain(*values[i], CellStyle::Value),
                                     Plain(std::string(captions[i].unit))});
-        sections.push_back({"Výsledky", {std::move(results), SheetParagraph{r.verdict, ParagraphStyle::Verdict}}});
+        SheetSection resultSection{
+            byMethod ? "Výsledky"
+                     : "Výsledky (posouzeno podle: " + std::string(CriterionName(record.judgement.criterion)) + ")",
+            {}};
+        if (governing.fault)
+            resultSection.items.push_back(SheetParagraph{FaultMessage(*governing.fault), ParagraphStyle::Fault});
+        else
+            resultSection.items = {std::move(results), SheetParagraph{r.verdict, ParagraphStyle::Verdict}};
+        sections.push_back(std::move(resultSection));
     }
     if (record.beam)
         sections.push_back(BeamSection(record));
     if (data.chartSvg)
         sections.push_back({"Průběh napětí", {SheetFigure{SheetFigure::Kind::Chart, *data.chartSvg}}});
+    sections.push_back(CriterionSection(record));
     sections.push_back({"Podpisy", {signatures}});
     return sheet;
 }

@@ -6,6 +6,7 @@
 #include "core/design.h"
 #include "core/evaluate.h"
 #include "core/utf8.h"
+#include "files/input_file.h"
 #include "tests/views/markup.h"
 #include "views/quantity_texts.h"
 #include "views/report.h"
@@ -472,6 +473,121 @@ TEST_F(CheckerTest, solve_reports_refused_files_and_other_unreadable_inputs_as_e
     // Without a grid the box's own value is needed.
     EXPECT_EQ(Check({"u", "--solve", "L2", emptyLeg}).out,
               emptyLeg + "\terror\tVýchozí mřížku pro L2 nelze určit: „“ není číslo.\n");
+}
+
+// The governing criterion decides the line, the exit status, the warning of
+// an answer not shown that fails, and --strict.
+TEST_F(CheckerTest, the_criterion_decides_the_line_the_status_and_the_warning)
+{
+    const std::string u = ULoop("u.dat");
+    const std::string steelAlpha = std::string(DILATANY_EXAMPLES) + "/u-steel.dat";
+    struct Case {
+        const char *criterion;
+        std::string file;
+        bool strict;
+        std::string line;
+        int status;
+        std::string warning;  // a part of standard error, or "" for none
+    };
+    const Case cases[] = {
+        {"method", u, false, "\t20.00\t5.33\t73\tVyhovuje\n", kAllPassed, ""},
+        {"beam", u, false, "\t20.00\t17.20\t14\tVyhovuje\n", kAllPassed, ""},
+        {"stricter", u, false, "\t20.00\t17.20\t14\tVyhovuje\n", kAllPassed, ""},
+        {"method", steelAlpha, false, "\t174.07\t97.25\t44\tVyhovuje\n", kAllPassed,
+         "Pozor: podle teorie nosníků dilatan nevyhovuje (napětí 314.04 MPa, rezerva -80 %)"},
+        {"method", steelAlpha, true, "\t174.07\t97.25\t44\tVyhovuje\n", kSomeFailed, "Pozor"},
+        {"beam", steelAlpha, false, "\t174.07\t314.04\t-80\t!!! Nevyhovuje !!!\n", kSomeFailed, ""},
+        {"stricter", steelAlpha, true, "\t174.07\t314.04\t-80\t!!! Nevyhovuje !!!\n", kSomeFailed, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.criterion) + (c.strict ? " --strict " : " ") + c.file);
+        std::vector<std::string> args{"u", "--criterion", c.criterion, c.file};
+        if (c.strict)
+            args.insert(args.begin() + 1, "--strict");
+        const Run run = Check(args);
+        EXPECT_EQ(run.out, c.file + c.line);
+        EXPECT_EQ(run.status, c.status);
+        if (c.warning.empty())
+            EXPECT_EQ(run.err, "");
+        else
+            EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
+    }
+
+    // Under beam theory a file the method fails warns, and --strict fails it.
+    const std::string legs = Write("legs.dat", "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n"
+                                               "\"1.5\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n");
+    const Run beam = Check({"l", "--criterion=beam", legs});
+    EXPECT_EQ(beam.out, legs + "\t20.00\t5.61\t72\tVyhovuje\n");
+    EXPECT_EQ(beam.status, kAllPassed);
+    EXPECT_EQ(beam.err, "dilatany-check: " + legs +
+                            ": Pozor: posouzeno podle teorie nosníků; metoda programu: napětí 20.42 MPa, rezerva -2 %, "
+                            "nevyhovuje.\n");
+    EXPECT_EQ(Check({"l", "--strict", "--criterion", "beam", legs}).status, kSomeFailed);
+
+    const Run bad = Check({"u", "--criterion", "both", u});
+    EXPECT_EQ(bad.status, kError);
+    EXPECT_EQ(bad.err.rfind("dilatany-check: kritérium „both“ musí být method, beam nebo stricter\n", 0), 0u)
+        << bad.err;
+}
+
+// --json gains "criterion" and "governing", the loads by the check that decides.
+TEST_F(CheckerTest, json_names_the_criterion_and_the_governing_answer)
+{
+    const std::string u = ULoop("u.dat");
+    const Run run = Check({"u", "--json", "--criterion", "beam", u});
+    EXPECT_NE(run.out.find(",\"criterion\":\"beam\",\"governing\":{\"source\":\"beam\",\"status\":\"pass\","
+                           "\"allowable\":20,\"stress\":17.197687986439313,\"reserve\":14.01156006780343,"
+                           "\"verdict\":\"Vyhovuje\",\"stressText\":\"17.20\",\"reserveText\":\"14\","
+                           "\"forces\":{\"F\":430.15502380893423,\"M1\":373.08945924222905}}}\n"),
+              std::string::npos)
+        << run.out;
+    // Every member the method's line had stays as it was.
+    EXPECT_EQ(run.out.find("\"status\":\"pass\",\"allowable\":20,\"stress\":5.325394"), run.out.find("\"status\""));
+}
+
+// --solve by beam theory: the runs are the grid values whose beam check
+// passes, value by value as --json gives its "beam" verdict.
+TEST_F(CheckerTest, solve_by_beam_theory_agrees_with_the_beam_verdict_of_every_value)
+{
+    struct Case {
+        const char *shape;
+        std::string file;
+        const char *grid;  // of L2
+    };
+    const Case cases[] = {{"u", ULoop("u.dat"), "0:3000:50"}, {"l", LBend("l.dat"), "0:8:0.25"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shape);
+        const Run solve = Check({c.shape, "--solve", std::string("L2=") + c.grid, "--criterion", "beam", c.file});
+        const std::string runs = solve.out.substr(solve.out.rfind('\t') + 1);
+        const Run sweep = Check({c.shape, "--json", "--sweep", std::string("L2=") + c.grid, c.file});
+        // Each sweep line's own beam verdict, as the check of that value gives it in --json.
+        std::istringstream lines(sweep.out);
+        std::string line, passing;
+        std::string first, last;
+        auto close = [&] {
+            if (!first.empty())
+                passing += (passing.empty() ? "" : ",") + first + ".." + last;
+            first.clear();
+        };
+        while (std::getline(lines, line)) {
+            const std::string value = line.substr(10, line.find('"', 10) - 10);
+            InputTexts texts = std::get<InputTexts>(
+                files::ReadInputFile(c.file, c.shape[0] == 'u' ? Shape::ULoop : Shape::LBend, c.file));
+            texts[FindFieldByKey(texts.shape, "L2")->index] = value;
+            const std::string one = Write("one.dat", std::get<std::string>(files::EncodeInputData(texts)));
+            const Run check = Check({c.shape, "--json", one});
+            const bool passes = check.out.find("\"beam\":{\"status\":\"pass\"") != std::string::npos;
+            if (passes) {
+                if (first.empty())
+                    first = value;
+                last = value;
+            } else {
+                close();
+            }
+        }
+        close();
+        EXPECT_EQ(runs, (passing.empty() ? "-" : passing) + "\n");
+    }
 }
 
 TEST_F(CheckerTest, sweep_prints_every_grid_value)

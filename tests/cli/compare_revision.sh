@@ -75,9 +75,10 @@ compare() {
         echo $? >"$tmp/$side.status"
         # What the governing criterion adds under its default, the method:
         # "criterion" and "governing" at the end of a JSON line, the block
-        # from "Rozhoduje:" to the end of a file's trace. The charts gained
-        # the beam check's curve and a new axis reach, so they are held by
-        # the committed expected charts instead.
+        # from "Rozhoduje:" to the end of a file's trace, the sheet's section
+        # on the criterion (below). The charts gained the beam check's curve
+        # and a new axis reach, so they are held by the committed expected
+        # charts instead.
         sed -e 's/,"criterion":.*}$/}/' -e '/^Rozhoduje: /,/^$/{/^$/!d;}' "$tmp/$side.stdout" >"$tmp/$side.stdout.masked" &&
             mv "$tmp/$side.stdout.masked" "$tmp/$side.stdout"
         rm -f "$tmp/$side/out"/*.svg
@@ -91,6 +92,7 @@ compare() {
             [ -f "$html" ] || continue
             sed -e 's|<td>[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]</td>|<td>DATE</td>|' \
                 -e '/^<div class="chart"><svg /,/^<\/svg>/d' \
+                -e '/^<h2>Posouzení podle kritéria<\/h2>$/,/^<h2>Podpisy<\/h2>$/{/^<h2>Podpisy<\/h2>$/!d;}' \
                 "$html" >"$html.masked" && mv "$html.masked" "$html"
         done
     done

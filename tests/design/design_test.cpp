@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/check_record.h"
 #include "core/design.h"
 
 #include "core/evaluate.h"
@@ -221,6 +222,55 @@ TEST(Sweep, every_outcome_equals_evaluate_on_the_whole_set)
             return true;
         });
         EXPECT_EQ(seen, grid.size());
+    }
+}
+
+// The judged sweep gives, value by value, what the checker's record of the
+// whole set gives: the beam check beside the method and the governing
+// answer; and the runs by each criterion are the values whose governing
+// answer passes (by beam theory: exactly those whose beam check passes).
+TEST(SweepJudged, every_value_is_judged_as_the_record_of_the_whole_set)
+{
+    struct Case {
+        const char *name;
+        Shape shape;
+        const char *key;
+        const char *grid;
+    };
+    const Case cases[] = {
+        {"U-loop leg", Shape::ULoop, "L2", "0:3000:25"},
+        {"U-loop strength through 0 (faults)", Shape::ULoop, "f", "-2:30:0.5"},
+        {"L-bend leg 2, legs exchanged on the way", Shape::LBend, "L2", "0:30:0.25"},
+        {"L-bend radius", Shape::LBend, "R", "0:400:10"},
+    };
+    for (const Case &c : cases) {
+        for (const Criterion criterion : Criteria()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::string(CriterionKey(criterion)));
+            const InputTexts texts = DefaultTexts(c.shape);
+            const InputField &field = *FindFieldByKey(c.shape, c.key);
+            const Grid grid = std::get<Grid>(ParseGrid(c.grid));
+            std::vector<PassingRun> expected;
+            SweepJudged(texts, field, grid, criterion,
+                        [&](std::size_t n, const std::string &text, const GridOutcome &got) {
+                            InputTexts whole = texts;
+                            whole[field.index] = text;
+                            const CheckRecord want = ComputeCheck(whole, criterion);
+                            EXPECT_EQ(got.beam.has_value(), want.beam.has_value()) << text;
+                            const Answer &g = got.judgement.governing, &w = want.judgement.governing;
+                            EXPECT_EQ(g.source, w.source) << text;
+                            EXPECT_EQ(g.Passes(), w.Passes()) << text;
+                            EXPECT_EQ(g.fault, w.fault) << text;
+                            if (g.result && w.result)
+                                EXPECT_EQ(g.result->texts, w.result->texts) << text;
+                            if (criterion == Criterion::Beam && want.beam) {
+                                const auto *beam = std::get_if<BeamResult>(&*want.beam);
+                                EXPECT_EQ(g.Passes(), beam && !beam->fails) << text;
+                            }
+                            AddToRuns(expected, n, w.Passes());
+                            return true;
+                        });
+            EXPECT_EQ(PassingRuns(texts, field, grid, std::nullopt, criterion), expected);
+        }
     }
 }
 

@@ -19,8 +19,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -121,6 +123,10 @@ bool SaveProtocol(CalculationWindow *window, const QDir &folder)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The windows as a first run shows them, whatever this user chose before.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dilatany"), QStringLiteral("Dilatany"))
+        .clear();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
@@ -158,6 +164,12 @@ int main(int argc, char *argv[])
         ok &= Calculate(lBend) && Save(lBend, folder, QStringLiteral("form4-lbend.png"));
         ok &= Save(windows.openMaterialDialog(Shape::LBend), folder,
                    QStringLiteral("form5-lbend-material.png"));
+
+        // Judged by beam theory: legs of 5 m and 1.5 m, which the method fails.
+        windows.criterion().set(Criterion::Beam);
+        lBend->setInputText(11, QStringLiteral("5"));
+        lBend->setInputText(10, QStringLiteral("1.5"));
+        ok &= Calculate(lBend) && Save(lBend, folder, QStringLiteral("form4-lbend-beam.png"));
     }
     return ok && !dialogs.failed ? 0 : 1;
 }

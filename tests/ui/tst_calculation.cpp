@@ -110,13 +110,17 @@ private Q_SLOTS:
         QCOMPARE(line->text(), status);
         QCOMPARE(window->beamStatusWarns(), warns);
         QCOMPARE(line->palette().color(line->foregroundRole()) == QColor(255, 0, 0), warns);
-        QCOMPARE(line->accessibleName(), QString("Kontrola podle teorie nosníků"));
+        // A screen reader reads the line's whole text; the caption describes it.
+        QCOMPARE(line->accessibleName(), status);
+        QCOMPARE(line->accessibleDescription(), QString("Kontrola podle teorie nosníků"));
         // It stands below the client area: the designed client keeps its place and size.
         QVERIFY(line->mapTo(window, QPoint(0, 0)).y() >= window->centralWidget()->geometry().bottom());
 
-        // An input change clears it, as it blanks the label.
+        // An input change says that the results shown belong to earlier inputs.
         QVERIFY(Edit(window, {"Text1(3)=80"}));
-        QCOMPARE(line->text(), QString());
+        const QString stale("Údaje se od výpočtu změnily; výsledky platí pro dřívější údaje.");
+        QCOMPARE(line->text(), stale);
+        QCOMPARE(line->accessibleName(), stale);
         QCOMPARE(window->beamStatusWarns(), false);
     }
 

@@ -8,6 +8,7 @@
 #include "ui/design_choice.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -89,9 +90,20 @@ private Q_SLOTS:
             names << action->objectName();
             QVERIFY(action->shortcut().isEmpty());
         }
+        // The four windows, then the criterion's submenu after a separator.
         QCOMPARE(texts, QStringList({"&Podrobnosti výpočtu…", "&Rozsah vyhovujících hodnot…", "Průběh &napětí…",
-                                     "P&rotokol…"}));
-        QCOMPARE(names, QStringList({"podrobnosti", "rozsah", "prubeh", "protokol"}));
+                                     "P&rotokol…", "", "Posoudit po&dle"}));
+        QCOMPARE(names.mid(0, 4), QStringList({"podrobnosti", "rozsah", "prubeh", "protokol"}));
+        QVERIFY(bar[1]->menu()->actions()[4]->isSeparator());
+        QMenu *criteria = bar[1]->menu()->actions()[5]->menu();
+        QVERIFY(criteria);
+        QStringList choices;
+        for (QAction *action : criteria->actions()) {
+            choices << action->text();
+            QVERIFY(action->isCheckable());
+            QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+        }
+        QCOMPARE(choices, QStringList({"&metoda programu", "&teorie nosníků", "&přísnější z obou"}));
     }
 
     void each_item_opens_one_window_of_its_own_made_only_when_asked_for_data()

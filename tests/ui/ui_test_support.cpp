@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,7 +88,17 @@ EventLoopRun RunEventLoop(const std::function<void()> &script, int timeoutMs)
 
 void WindowsFixture::init()
 {
+    // Every test starts from the default criterion; the settings are the
+    // test mode's own (QStandardPaths), never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    ForgetSettings();
     windows = std::make_unique<WindowRegistry>(dialogs);
+}
+
+void ForgetSettings()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dilatany"), QStringLiteral("Dilatany"))
+        .clear();
 }
 
 void WindowsFixture::cleanup()

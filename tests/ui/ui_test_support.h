@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 
@@ -52,6 +53,9 @@ EventLoopRun RunEventLoop(const std::function<void()> &script, int timeoutMs = 5
 
 /// The registry of one test with its scripted dialogs, and the check that the
 /// test leaves no window behind.
+/// Forgets the program's remembered settings (those of the test mode).
+void ForgetSettings();
+
 class WindowsFixture {
 public:
     void init();
@@ -80,12 +84,13 @@ void TypeGrid(QWidget *owned, const QString &grid);
 } // namespace dilatany::ui::testing
 
 /// QTEST_MAIN with the offscreen platform when no other is asked for.
-#define DILATANY_UI_TEST_MAIN(TestClass)                                   \
-    int main(int argc, char *argv[])                                       \
-    {                                                                      \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                       \
-        QApplication app(argc, argv);                                      \
-        TestClass test;                                                    \
-        return QTest::qExec(&test, argc, argv);                            \
+#define DILATANY_UI_TEST_MAIN(TestClass)                                                                               \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QApplication app(argc, argv);                                                                                  \
+        QStandardPaths::setTestModeEnabled(true);                                                                      \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -3,13 +3,15 @@
 // records made here rather than through the checker.
 #include "core/check_record.h"
 #include "core/design.h"
+#include "tests/views/markup.h"
 #include "views/escape.h"
 #include "views/report.h"
+#include "views/sheet.h"
 #include "views/svg_chart.h"
-#include "tests/views/markup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace dilatany::views {
@@ -75,6 +77,56 @@ TEST(Report, a_fault_names_its_step_and_a_chart_is_added)
     EXPECT_NE(html.find("<div class=\"chart\"><svg id=\"chart\"></svg>"), std::string::npos);
     EXPECT_NE(html.find("<td>2026-12-11 15:00:00</td>"), std::string::npos);
     EXPECT_TRUE(HasRow(Cells(html), {"Délka L2", "0", "[m]"}));
+}
+
+// The sheet states the criterion: the results are the governing answer's,
+// and the loads by both checks follow, the governing ones first and named.
+TEST(Sheet, the_results_and_the_loads_follow_the_criterion)
+{
+    struct Case {
+        Criterion criterion;
+        InputTexts texts;
+        std::string resultsTitle;
+        std::string stress;
+        std::string firstLoads;  // the heading of the loads listed first
+    };
+    InputTexts steel = DefaultTexts(Shape::ULoop);
+    steel[0] = "0.000012";
+    steel[1] = "210000";
+    steel[2] = "235";
+    const Case cases[] = {
+        {Criterion::Method, DefaultTexts(Shape::ULoop), "Výsledky", "5.33",
+         "Zatížení pevných bodů podle metody programu (rozhoduje):"},
+        {Criterion::Beam, DefaultTexts(Shape::ULoop), "Výsledky (posouzeno podle: teorie nosníků)", "17.20",
+         "Zatížení pevných bodů podle teorie nosníků (rozhoduje):"},
+        {Criterion::Stricter, steel, "Výsledky (posouzeno podle: přísnější z obou)", "314.04",
+         "Zatížení pevných bodů podle teorie nosníků (rozhoduje):"},
+        {Criterion::Stricter, DefaultTexts(Shape::LBend), "Výsledky (posouzeno podle: přísnější z obou)", "7.01",
+         "Zatížení pevných bodů podle metody programu (rozhoduje):"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(CriterionKey(c.criterion)) + " " + c.stress);
+        ReportData data;
+        data.record = ComputeCheck(c.texts, c.criterion);
+        const Sheet sheet = BuildSheet(data);
+        const auto results = std::find_if(sheet.sections.begin(), sheet.sections.end(),
+                                          [&](const SheetSection &s) { return s.title == c.resultsTitle; });
+        ASSERT_NE(results, sheet.sections.end());
+        const auto &table = std::get<SheetTable>(results->items.front());
+        EXPECT_EQ(table.rows[1][1].Text(), c.stress);
+        const SheetSection &criterion =
+            *std::find_if(sheet.sections.begin(), sheet.sections.end(),
+                          [](const SheetSection &s) { return s.title == "Posouzení podle kritéria"; });
+        EXPECT_EQ(std::get<SheetParagraph>(criterion.items.front()).text,
+                  "Kritérium: " + std::string(CriterionName(c.criterion)) +
+                      ". Rozhoduje: " + std::string(SourceName(data.record.judgement.governing.source)) + ".");
+        std::vector<std::string> headings;
+        for (const SheetItem &item : criterion.items)
+            if (const auto *p = std::get_if<SheetParagraph>(&item); p && p->text.starts_with("Zatížení"))
+                headings.push_back(p->text);
+        ASSERT_EQ(headings.size(), 2u);
+        EXPECT_EQ(headings[0], c.firstLoads);
+    }
 }
 
 } // namespace
