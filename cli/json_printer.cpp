@@ -76,8 +76,9 @@ std::string GoverningMembers(const Judgement &judgement, const CheckRecord *reco
         json += ",\"allowable\":" + AnswerNumber(answer, "allowable", r.allowable);
         json += ",\"stress\":" + AnswerNumber(answer, "stress", r.stress);
         json += ",\"reserve\":" + AnswerNumber(answer, "reserve", r.reserve);
-        json += ",\"verdict\":" + JsonString(r.texts.verdict) + ",\"stressText\":" + JsonString(r.texts.stress) +
-                ",\"reserveText\":" + JsonString(r.texts.reserve);
+        const ResultTexts texts = answer.Texts();
+        json += ",\"verdict\":" + JsonString(texts.verdict) + ",\"stressText\":" + JsonString(texts.stress) +
+                ",\"reserveText\":" + JsonString(texts.reserve);
         if (record) {
             const std::vector<TraceValue> &loads = answer.source == Source::Method ? record->loads : record->beamLoads;
             if (!loads.empty())

@@ -53,7 +53,7 @@ private:
     {
         if (answer.fault)
             return "fault\t" + std::string(FaultName(*answer.fault));
-        const ResultTexts &t = answer.result->texts;
+        const ResultTexts t = answer.Texts();
         return t.allowable + '\t' + t.stress + '\t' + t.reserve + '\t' + t.verdict;
     }
 

@@ -26,7 +26,7 @@ std::string FaultWords(FpFault fault)
 std::string Figures(const Answer &answer)
 {
     if (answer.result)
-        return "napětí " + answer.result->texts.stress + " MPa, rezerva " + answer.result->texts.reserve + " %, " +
+        return "napětí " + answer.Texts().stress + " MPa, rezerva " + answer.Texts().reserve + " %, " +
                (answer.result->fails ? "nevyhovuje" : "vyhovuje");
     if (answer.fault)
         return "výpočet nelze dokončit (" + FaultWords(*answer.fault) + ")";
@@ -39,8 +39,7 @@ std::string BesideTheMethod(const Answer &method, const Answer &beam)
 {
     if (beam.fault)
         return "Kontrolu podle teorie nosníků nelze dokončit: " + FaultWords(*beam.fault) + ".";
-    const std::string figures =
-        "napětí " + beam.result->texts.stress + " MPa, rezerva " + beam.result->texts.reserve + " %";
+    const std::string figures = "napětí " + beam.Texts().stress + " MPa, rezerva " + beam.Texts().reserve + " %";
     const bool methodFails = method.result->fails, beamFails = beam.result->fails;
     if (beamFails && !methodFails)
         return "Pozor: podle teorie nosníků dilatan nevyhovuje (" + figures + "), i když výpočet vyhovuje.";
@@ -101,8 +100,7 @@ Answer MethodAnswer(const Evaluation &evaluation, std::string_view faultAt)
     Answer answer;
     answer.source = Source::Method;
     if (const auto *result = std::get_if<CheckResult>(&evaluation)) {
-        answer.result =
-            Answer::Result{result->allowable, result->stress, result->reserve, result->fails(), FormatResult(*result)};
+        answer.result = Answer::Result{result->allowable, result->stress, result->reserve, result->fails()};
     } else if (const auto *fault = std::get_if<FpFault>(&evaluation)) {
         answer.fault = *fault;
         answer.faultAt = faultAt;
@@ -122,11 +120,25 @@ Answer BeamAnswer(const BeamOutcome &beam)
         return answer;
     }
     const BeamResult &result = std::get<BeamResult>(beam);
-    ResultTexts texts = FormatBeam(result);
-    // σ_a is the method's single, written as its label writes it.
-    texts.allowable = NumberText(static_cast<float>(result.allowable), 2);
-    answer.result = Answer::Result{result.allowable, result.sigma, result.reserve, result.fails, std::move(texts)};
+    answer.result = Answer::Result{result.allowable, result.sigma, result.reserve, result.fails};
     return answer;
+}
+
+ResultTexts Answer::Texts() const
+{
+    if (source == Source::Method) {
+        // The doubles are the method's singles, widened exactly.
+        return FormatResult(CheckResult{static_cast<float>(result->allowable), static_cast<float>(result->stress),
+                                        static_cast<float>(result->reserve)});
+    }
+    BeamResult beam;
+    beam.sigma = result->stress;
+    beam.reserve = result->reserve;
+    beam.fails = result->fails;
+    ResultTexts texts = FormatBeam(beam);
+    // σ_a is the method's single, written as its label writes it.
+    texts.allowable = NumberText(static_cast<float>(result->allowable), 2);
+    return texts;
 }
 
 bool Judgement::OtherWarns() const

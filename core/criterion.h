@@ -50,10 +50,9 @@ struct Answer {
 
     struct Result {
         double allowable = 0;  // σ_a, MPa (the method's single)
-        double stress = 0;     // σ, MPa
+        double stress = 0;     // σ, MPa: the method's single or the beam check's double
         double reserve = 0;    // %, before rounding for the labels
         bool fails = false;
-        ResultTexts texts;  // the four label texts
     };
     std::optional<Result> result;
     std::optional<FpFault> fault;
@@ -63,6 +62,11 @@ struct Answer {
     /// A result with the verdict "Vyhovuje" and, when asked, a reserve of at
     /// least that many percent, compared before rounding.
     bool Passes(std::optional<double> minimumReserve = std::nullopt) const;
+
+    /// The four label texts of the result, written as the labels write
+    /// numbers (only for an answer with a result). Made when asked for: a
+    /// sweep of a million values needs the numbers, not their texts.
+    ResultTexts Texts() const;
 };
 
 /// The method's answer of an evaluation (its fault at `faultAt`).

@@ -384,6 +384,15 @@ std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &f
                                     std::optional<double> minimumReserve, Criterion criterion)
 {
     std::vector<PassingRun> runs;
+    if (criterion == Criterion::Method) {
+        // The method's answer alone decides: no beam check is needed, and
+        // Passes gives what the method's governing answer would.
+        Sweep(texts, field, grid, [&](std::size_t n, const std::string &, const Evaluation &evaluation) {
+            AddToRuns(runs, n, Passes(evaluation, minimumReserve));
+            return true;
+        });
+        return runs;
+    }
     SweepJudged(texts, field, grid, criterion, [&](std::size_t n, const std::string &, const GridOutcome &outcome) {
         AddToRuns(runs, n, outcome.judgement.governing.Passes(minimumReserve));
         return true;

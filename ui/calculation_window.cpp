@@ -458,7 +458,7 @@ void CalculationWindow::onCalculateClicked()
     const Judgement &judgement = m_record->judgement;
     const Answer &governing = judgement.governing;
     if (governing.result) {
-        showResultTexts(governing.result->texts);
+        showResultTexts(governing.Texts());
         setResultsStale(false);
         setBeamStatus(QString::fromStdString(StatusSentence(judgement)), judgement.OtherWarns());
     } else if (governing.fault) {

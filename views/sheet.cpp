@@ -267,7 +267,7 @@ Sheet BuildSheet(const ReportData &data)
                             {ValueTable(shape, record.loads)}});
         // The results are the governing answer's; under the method, the method's.
         const ResultTexts r =
-            governing.result ? governing.result->texts : FormatResult(std::get<CheckResult>(record.evaluation));
+            governing.result ? governing.Texts() : FormatResult(std::get<CheckResult>(record.evaluation));
         const std::span<const ResultCaption> captions = ResultCaptions(shape);
         SheetTable results{false, {}, {}};
         const std::array<const std::string *, 3> values{&r.allowable, &r.stress, &r.reserve};

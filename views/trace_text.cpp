@@ -65,7 +65,7 @@ void Governing(std::string &out, const CheckRecord &record)
         return;
     }
     if (governing.result)
-        Results(out, shape, governing.result->texts);
+        Results(out, shape, governing.Texts());
     else if (governing.fault)
         out += "  " + FaultMessage(*governing.fault) + "\n";
     if (!loadsOf(governing.source).empty()) {

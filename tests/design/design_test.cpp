@@ -261,7 +261,7 @@ TEST(SweepJudged, every_value_is_judged_as_the_record_of_the_whole_set)
                             EXPECT_EQ(g.Passes(), w.Passes()) << text;
                             EXPECT_EQ(g.fault, w.fault) << text;
                             if (g.result && w.result) {
-                                EXPECT_EQ(g.result->texts, w.result->texts) << text;
+                                EXPECT_EQ(g.Texts(), w.Texts()) << text;
                             }
                             if (criterion == Criterion::Beam && want.beam) {
                                 const auto *beam = std::get_if<BeamResult>(&*want.beam);
