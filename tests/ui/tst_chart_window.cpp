@@ -40,8 +40,9 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
 }
 
-/// The chart `dilatany-check --sweep NAME[=GRID] --plot` writes for the texts saved as a file.
-QByteArray CheckerPlot(const InputTexts &texts, const InputField &field, const QString &grid)
+/// The chart `dilatany-check --sweep NAME[=GRID] --criterion C --plot` writes for the texts saved as a file.
+QByteArray CheckerPlot(const InputTexts &texts, const InputField &field, const QString &grid,
+                       Criterion criterion = kDefaultCriterion)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("set.dat")).toStdString();
@@ -49,9 +50,14 @@ QByteArray CheckerPlot(const InputTexts &texts, const InputField &field, const Q
     if (files::WriteInputFile(path, texts, path))
         return "<cannot write>";
     const std::string key(QuantityKey(field.quantity));
-    const std::vector<std::string> args{texts.shape == Shape::ULoop ? "u" : "l", "--sweep",
-                                        grid.isEmpty() ? key : key + "=" + grid.toStdString(), "--plot",
-                                        plot.toStdString(), path};
+    const std::vector<std::string> args{texts.shape == Shape::ULoop ? "u" : "l",
+                                        "--sweep",
+                                        grid.isEmpty() ? key : key + "=" + grid.toStdString(),
+                                        "--criterion",
+                                        std::string(CriterionKey(criterion)),
+                                        "--plot",
+                                        plot.toStdString(),
+                                        path};
     std::istringstream in;
     std::ostringstream out, err;
     cli::RunChecker(args, in, out, err);
@@ -142,6 +148,34 @@ private Q_SLOTS:
         const DialogCall &call = m_fixture.dialogs.calls().constLast();
         QCOMPARE(call.kind, DialogKind::SaveFile);
         QCOMPARE(call.request.filters, QList<FileFilter>({{"SVG (*.svg)", "*.svg"}}));
+    }
+
+    // Under each criterion the window's chart is the checker's, byte for byte:
+    // both curves, the governing one heavier, the shading by the criterion.
+    void the_svg_export_follows_the_criterion_as_the_checker_does_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("criterion");
+        for (const Shape shape : {Shape::ULoop, Shape::LBend})
+            for (const Criterion criterion : {Criterion::Beam, Criterion::Stricter})
+                QTest::addRow("%s, %s", shape == Shape::ULoop ? "U-loop" : "L-bend", CriterionKey(criterion).data())
+                    << int(shape) << int(criterion);
+    }
+    void the_svg_export_follows_the_criterion_as_the_checker_does()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, criterion);
+        m_fixture.windows->criterion().set(Criterion(criterion));
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
+        const InputField &field = Input(Shape(shape), "L2");
+        QWidget *chart = OpenOwned(window, "prubeh");
+        Show(chart, field, "");
+        const QString path = m_dir->filePath(QStringLiteral("graf.svg"));
+        m_fixture.dialogs.answerSaveFile(path);
+        QVERIFY(Click(chart, "ulozitSvg"));
+        const QByteArray expected = CheckerPlot(Boxes(window), field, "", Criterion(criterion));
+        QVERIFY(expected.contains("Rozhoduje: " + QByteArray(CriterionName(Criterion(criterion)).data())));
+        QCOMPARE(ReadAll(path), expected);
     }
 
     void the_png_export_is_the_painted_chart()

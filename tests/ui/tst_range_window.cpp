@@ -9,6 +9,7 @@
 #include "files/input_file.h"
 #include "ui/design_choice.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -55,7 +56,8 @@ QString Message(QWidget *owned)
 
 /// The runs `dilatany-check --solve` prints for the texts saved as a file,
 /// written as the window writes them ("270 až 3000 mm").
-QStringList CheckerRuns(const InputTexts &texts, const InputField &field, const QString &grid, const QString &reserve)
+QStringList CheckerRuns(const InputTexts &texts, const InputField &field, const QString &grid, const QString &reserve,
+                        const char *criterion = "method")
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("set.dat")).toStdString();
@@ -66,6 +68,7 @@ QStringList CheckerRuns(const InputTexts &texts, const InputField &field, const 
                                   grid.isEmpty() ? key : key + "=" + grid.toStdString()};
     if (!reserve.isEmpty())
         args.insert(args.end(), {"--reserve", reserve.toStdString()});
+    args.insert(args.end(), {"--criterion", criterion});
     args.push_back(path);
     std::istringstream in;
     std::ostringstream out, err;
@@ -205,6 +208,21 @@ private Q_SLOTS:
             QCOMPARE(Find<QLabel>(window, name)->text(), name == blanked ? QString() : results[i]);
         }
         QVERIFY(Find<QLabel>(range, "zastarale")->isVisible());
+    }
+
+    // The runs are those of the governing criterion, and a new criterion
+    // recomputes them at once; "Vložit začátek do pole" puts in its start.
+    void the_runs_follow_the_criterion_and_its_start_goes_into_the_box()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        QWidget *range = OpenOwned(window, "rozsah");
+        ChooseInput(range, Input(Shape::ULoop, "L2"));
+        QCOMPARE(RunsShown(range), QStringList({"270 až 3000 mm"}));
+        Find<QAction>(window, "kriteriumNosniky")->trigger();
+        QCOMPARE(RunsShown(range), CheckerRuns(Boxes(window), Input(Shape::ULoop, "L2"), "0:3000:10", "", "beam"));
+        QCOMPARE(RunsShown(range), QStringList({"1290 až 3000 mm"}));
+        Find<QListWidget>(range, "useky")->actions()[0]->trigger();
+        QCOMPARE(QString::fromStdString(Boxes(window)[Input(Shape::ULoop, "L2").index]), QString("1290"));
     }
 
     void the_lists_context_menu_puts_an_end_into_the_box_too()
