@@ -316,7 +316,7 @@ void ChartWindow::save(const QString &title, const QString &filterText, const QS
                        const std::string &bytes)
 {
     const std::optional<QString> fileName =
-        m_window.askSaveFileName(this, {title, QDir::currentPath(), {{filterText, pattern}}});
+        m_window.askSaveFileName(this, {title, QDir::currentPath(), {{filterText, pattern}}, pattern.mid(2)});
     if (!fileName || m_window.refuseDataFileTarget(this, title, *fileName))
         return;
     if (const std::optional<std::string> reason = files::SaveOutputFile(ToPath(*fileName), bytes))

@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/criterion_setting.h"
 
-#include <QSettings>
+#include "ui/program_settings.h"
+
 #include <QString>
 
 namespace dilatany::ui {
 namespace {
-
-// The program's settings: HKCU\Software\Dilatany\Dilatany on Windows,
-// ~/.config/Dilatany/Dilatany.conf elsewhere.
-QSettings Settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dilatany"),
-                     QStringLiteral("Dilatany"));
-}
 
 const QString kKey = QStringLiteral("posouzeni/kriterium");
 
@@ -21,7 +14,7 @@ const QString kKey = QStringLiteral("posouzeni/kriterium");
 
 CriterionSetting::CriterionSetting()
 {
-    const QString stored = Settings().value(kKey).toString();
+    const QString stored = ProgramSettings().value(kKey).toString();
     if (const std::optional<Criterion> criterion = CriterionFromKey(stored.toStdString()))
         m_value = *criterion;
 }
@@ -31,9 +24,9 @@ void CriterionSetting::set(Criterion criterion)
     if (criterion == m_value)
         return;
     m_value = criterion;
-    QSettings settings = Settings();
-    settings.setValue(kKey, QString::fromLatin1(CriterionKey(criterion).data(),
-                                                static_cast<qsizetype>(CriterionKey(criterion).size())));
+    QSettings settings = ProgramSettings();
+    const std::string_view key = CriterionKey(criterion);
+    settings.setValue(kKey, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
     settings.sync();
     Q_EMIT changed(criterion);
 }

@@ -7,6 +7,7 @@
 #include "ui/calculation_window.h"
 #include "ui/controls.h"
 #include "ui/drawing.h"
+#include "ui/program_settings.h"
 #include "ui/protocol_chart.h"
 #include "ui/protocol_pdf.h"
 #include "ui/user_dialogs.h"
@@ -36,12 +37,40 @@ namespace {
 
 const QString kTitle = QStringLiteral("Protokol");
 
-/// The project block while the program runs: what the last form held, for
-/// the next one of either shape.
-views::ProjectBlock &Remembered()
+/// The date the last form held, while the program runs; a new run offers
+/// today's.
+std::string &RememberedDate()
 {
-    static views::ProjectBlock block;
+    static std::string date;
+    return date;
+}
+
+QString SettingKey(const views::ProjectField &field)
+{
+    return QStringLiteral("protokol/") +
+           QString::fromLatin1(field.option.substr(2).data(), static_cast<qsizetype>(field.option.size() - 2));
+}
+
+/// The project block the last form held: every field but the date from the
+/// user's settings, so that the next run offers it again.
+views::ProjectBlock Remembered()
+{
+    const QSettings settings = ProgramSettings();
+    views::ProjectBlock block;
+    for (const views::ProjectField &field : views::ProjectFields())
+        if (field.member != &views::ProjectBlock::datum)
+            block.*field.member = settings.value(SettingKey(field)).toString().toStdString();
+    block.datum = RememberedDate();
     return block;
+}
+
+void Remember(const views::ProjectBlock &block)
+{
+    QSettings settings = ProgramSettings();
+    for (const views::ProjectField &field : views::ProjectFields())
+        if (field.member != &views::ProjectBlock::datum)
+            settings.setValue(SettingKey(field), QString::fromStdString(block.*field.member));
+    RememberedDate() = block.datum;
 }
 
 /// Today's date as Czech writes it: "7. 3. 2026".
@@ -166,7 +195,7 @@ views::ProjectBlock ProtocolWindow::projectBlock() const
 
 void ProtocolWindow::onFieldEdited()
 {
-    Remembered() = projectBlock();
+    Remember(projectBlock());
 }
 
 views::ReportData ProtocolWindow::sheetData() const
@@ -206,11 +235,12 @@ std::optional<QString> ProtocolWindow::writePdf(const QString &fileName) const
 void ProtocolWindow::save(bool pdf)
 {
     const QString title = QStringLiteral("Uložit protokol");
-    const FileDialogRequest request{
-        title, QDir::currentPath(),
-        {pdf ? FileFilter{QStringLiteral("PDF (*.pdf)"), QStringLiteral("*.pdf")}
-             : FileFilter{QStringLiteral("HTML (*.html)"), QStringLiteral("*.html")},
-         {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}}};
+    const FileDialogRequest request{title,
+                                    QDir::currentPath(),
+                                    {pdf ? FileFilter{QStringLiteral("PDF (*.pdf)"), QStringLiteral("*.pdf")}
+                                         : FileFilter{QStringLiteral("HTML (*.html)"), QStringLiteral("*.html")},
+                                     {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}},
+                                    pdf ? QStringLiteral("pdf") : QStringLiteral("html")};
     std::optional<QString> fileName;
     {
         const DialogSpan span(*this);

@@ -85,6 +85,7 @@ void QtUserDialogs::prepareFileDialog(QFileDialog &dialog, const FileDialogReque
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowTitle(request.title);
     dialog.setDirectory(request.directory);
+    dialog.setDefaultSuffix(request.defaultSuffix);
 
     QStringList qtFilters;
     for (const FileFilter &filter : request.filters)

@@ -26,6 +26,9 @@ struct FileDialogRequest {
     QString title;
     QString directory;
     QList<FileFilter> filters;  // the first is preselected
+    /// Added to a typed name that has none ("pdf"), before the dialog asks
+    /// whether to replace a file of that name; empty: names as typed.
+    QString defaultSuffix = {};
 };
 
 enum class MessageIcon { Information, Warning, Critical };

@@ -11,6 +11,7 @@
 #include "ui/design_choice.h"
 #include "ui/form1.h"
 #include "ui/material_dialog.h"
+#include "ui/program_settings.h"
 #include "ui/protocol_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,8 +125,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The windows as a first run shows them, whatever this user chose before.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dilatany"), QStringLiteral("Dilatany"))
-        .clear();
+    ProgramSettings().clear();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;

@@ -148,6 +148,7 @@ private Q_SLOTS:
         const DialogCall &call = m_fixture.dialogs.calls().constLast();
         QCOMPARE(call.kind, DialogKind::SaveFile);
         QCOMPARE(call.request.filters, QList<FileFilter>({{"SVG (*.svg)", "*.svg"}}));
+        QCOMPARE(call.request.defaultSuffix, QString("svg"));
     }
 
     // Under each criterion the window's chart is the checker's, byte for byte:

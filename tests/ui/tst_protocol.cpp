@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "files/input_file.h"
 #include "files/output_file.h"
+#include "ui/program_settings.h"
 #include "ui/protocol_chart.h"
 #include "ui/protocol_window.h"
 #include "views/quantity_texts.h"
@@ -26,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -186,6 +188,31 @@ private Q_SLOTS:
         QCOMPARE(openForm(lbend)->projectBlock(), CzechBlock());
     }
 
+    // Between runs the block is the user's settings: every field but the date,
+    // which a new run offers as today's.
+    void the_block_is_remembered_between_runs_but_the_date()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        fillBlock(openForm(window), CzechBlock());
+        const QSettings settings = ProgramSettings();
+        for (const views::ProjectField &field : views::ProjectFields()) {
+            const QString key = QStringLiteral("protokol/") +
+                                QString::fromLatin1(field.option.substr(2).data(), qsizetype(field.option.size() - 2));
+            if (field.member == &views::ProjectBlock::datum)
+                QVERIFY(!settings.contains(key));
+            else
+                QCOMPARE(settings.value(key).toString(), QString::fromStdString(CzechBlock().*field.member));
+        }
+
+        // The next run: a new registry and window read the settings back.
+        m_fixture.cleanup();
+        m_fixture.windows = std::make_unique<WindowRegistry>(m_fixture.dialogs);
+        const views::ProjectBlock offered = openForm(m_fixture.windows->openCalculation(Shape::LBend))->projectBlock();
+        views::ProjectBlock expected = CzechBlock();
+        expected.datum = offered.datum;
+        QCOMPARE(offered, expected);
+    }
+
     void one_form_per_window_closed_with_it()
     {
         CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
@@ -222,6 +249,8 @@ private Q_SLOTS:
         m_fixture.dialogs.answerSaveFile(pdf);
         QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
         QVERIFY(QFile::exists(pdf));
+        // The dialog adds ".pdf" to a name typed without it.
+        QCOMPARE(m_fixture.dialogs.calls().constLast().request.defaultSuffix, QString("pdf"));
 
         const int pages = checkA4Pages(pdf);
         QVERIFY(pages >= 2);

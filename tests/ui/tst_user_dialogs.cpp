@@ -175,6 +175,57 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
     }
 
+    // A name typed without a suffix gets the request's ("protokol-u-ppr40"
+    // becomes "protokol-u-ppr40.pdf"), and the dialog asks before it replaces
+    // a file of that name; a name with a suffix stays as typed.
+    void a_name_without_a_suffix_gets_the_requests_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("new, no suffix") << "protokol-u-ppr40"
+                                        << "protokol-u-ppr40.pdf" << false;
+        QTest::newRow("existing, no suffix: asked first") << "protokol"
+                                                          << "protokol.pdf" << true;
+        QTest::newRow("another suffix kept") << "protokol.html"
+                                             << "protokol.html" << false;
+    }
+    void a_name_without_a_suffix_gets_the_requests()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (exists) {
+            QFile file(dir.filePath(saved));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QtUserDialogs dialogs;
+        bool asked = false;
+        WhenUp<QFileDialog>([&](QFileDialog *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            WhenTheBoxIsUp([&](QMessageBox *box) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            });
+            QTest::qWait(100);
+            QTest::keyClicks(edit, typed);
+            for (int press = 0; press < 2 && dialog->isVisible(); ++press) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::qWait(100);
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const std::optional<QString> chosen =
+            dialogs.saveFileName(nullptr, {"Uložit protokol", dir.path(), {{"PDF (*.pdf)", "*.pdf"}}, "pdf"});
+        QVERIFY(chosen);
+        QCOMPARE(QFileInfo(*chosen).fileName(), saved);
+        QCOMPARE(asked, exists);
+    }
+
     void cleanup()
     {
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_test_support.h"
 
+#include "ui/program_settings.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -97,8 +98,7 @@ void WindowsFixture::init()
 
 void ForgetSettings()
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Dilatany"), QStringLiteral("Dilatany"))
-        .clear();
+    ProgramSettings().clear();
 }
 
 void WindowsFixture::cleanup()
