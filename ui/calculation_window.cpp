@@ -317,7 +317,7 @@ void CalculationWindow::showCriterion(Criterion criterion)
 void CalculationWindow::onCriterionChanged(Criterion criterion)
 {
     showCriterion(criterion);
-    if (m_record) {
+    if (anyResultShown()) {
         setResultsStale(true);
         setBeamStatus(QStringLiteral("Kritérium posouzení se změnilo; výsledky platí pro dřívější kritérium."), false);
     }
@@ -433,6 +433,11 @@ void CalculationWindow::setBeamStatus(const QString &text, bool warns)
     m_beamStatus->setStyleSheet(warns ? QStringLiteral("color: #ff0000; font-weight: bold;") : QString());
 }
 
+bool CalculationWindow::anyResultShown() const
+{
+    return std::any_of(m_results.begin(), m_results.end(), [](const QLabel *l) { return !l->text().isEmpty(); });
+}
+
 void CalculationWindow::setResultsStale(bool stale)
 {
     m_stale = stale;
@@ -464,7 +469,7 @@ void CalculationWindow::onCalculateClicked()
     } else if (governing.fault) {
         // The labels keep their texts, as they always have on a fault; they
         // no longer belong to these inputs.
-        if (std::any_of(m_results.begin(), m_results.end(), [](const QLabel *l) { return !l->text().isEmpty(); }))
+        if (anyResultShown())
             setResultsStale(true);
         const std::string why = StatusSentence(judgement);
         setBeamStatus(QString::fromStdString(why.empty() ? FaultMessage(*governing.fault) : why), false);
@@ -514,7 +519,7 @@ void CalculationWindow::onInputChanged()
 {
     setResultText(m_layout.blankedOnInput, QString());
     // The other labels keep their texts, greyed, and the line says why.
-    if (std::any_of(m_results.begin(), m_results.end(), [](const QLabel *l) { return !l->text().isEmpty(); })) {
+    if (anyResultShown()) {
         setResultsStale(true);
         setBeamStatus(QStringLiteral("Údaje se od výpočtu změnily; výsledky platí pro dřívější údaje."), false);
     } else {

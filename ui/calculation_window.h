@@ -207,6 +207,7 @@ private:
     void setResultText(int label, const QString &text);
     void setBeamStatus(const QString &text, bool warns);
     void setResultsStale(bool stale);
+    bool anyResultShown() const;
     void showCriterion(Criterion criterion);
     void onCriterionChanged(Criterion criterion);
 

@@ -229,6 +229,10 @@ private Q_SLOTS:
     void a_new_criterion_marks_the_results_and_the_range_follows_it()
     {
         CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        // With no result shown there is nothing to mark.
+        Choice(window, "kriteriumPrisnejsi")->trigger();
+        QVERIFY(!window->resultsStale());
+        QCOMPARE(window->beamStatusText(), QString());
         QVERIFY(Click(window, "Command1"));
         Choice(window, "kriteriumNosniky")->trigger();
         QVERIFY(window->resultsStale());
