@@ -191,13 +191,14 @@ std::string StatusSentence(const Judgement &judgement)
         sentence += "teorie nosníků";
     else
         sentence += "přísnějšího z obou (" + std::string(SourceName(governing.source)) + ")";
+    if (!judgement.other) {
+        // The method stopped before the beam check could start: its fault decides.
+        return sentence + "; metoda programu: " + Figures(governing) +
+               ", kontrolu podle teorie nosníků proto nelze provést.";
+    }
     if (governing.fault)
-        sentence += ", " + std::string(SourceName(governing.source)) + ": " + Figures(governing);
-    if (judgement.other)
-        sentence += "; " + std::string(SourceName(judgement.other->source)) + ": " + Figures(*judgement.other);
-    else if (governing.source == Source::Method)
-        sentence += "; kontrolu podle teorie nosníků nelze provést, výpočet skončil před ní";
-    return sentence + ".";
+        sentence += ": " + Figures(governing);
+    return sentence + "; " + std::string(SourceName(judgement.other->source)) + ": " + Figures(*judgement.other) + ".";
 }
 
 std::optional<double> LargestStress(const Judgement &judgement)

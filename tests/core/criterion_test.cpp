@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which answer governs under each criterion, from made-up answers: the ties,
+// the faults and a beam check that never ran, and the status sentence of each.
+#include "core/criterion.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace dilatany {
+namespace {
+
+BeamOutcome Beam(double sigma, double allowable = 20)
+{
+    BeamResult r;
+    r.sigma = sigma;
+    r.allowable = allowable;
+    r.reserve = 100 - 100 * sigma / allowable;
+    r.fails = sigma > allowable;
+    return r;
+}
+
+Evaluation Method(float stress, float allowable = 20)
+{
+    return CheckResult{allowable, stress, 100 - 100 * stress / allowable};
+}
+
+TEST(Judge, the_governing_answer_of_each_criterion)
+{
+    const BeamOutcome beamFault = BeamFault{FpFault::Overflow, "sigma"};
+    struct Case {
+        const char *name;
+        Criterion criterion;
+        Evaluation method;
+        std::optional<BeamOutcome> beam;
+        Source governs;
+        bool passes;
+        bool otherWarns;
+    };
+    const Case cases[] = {
+        {"method: the method, whatever beam theory says", Criterion::Method, Method(5), Beam(30), Source::Method, true,
+         true},
+        {"beam: beam theory", Criterion::Beam, Method(30), Beam(5), Source::Beam, true, true},
+        {"stricter: the smaller reserve", Criterion::Stricter, Method(5), Beam(10), Source::Beam, true, false},
+        {"stricter: the method where it is stricter", Criterion::Stricter, Method(12), Beam(10), Source::Method, true,
+         false},
+        {"stricter: equal reserves give the method", Criterion::Stricter, Method(10), Beam(10), Source::Method, true,
+         false},
+        {"stricter: a beam fault decides", Criterion::Stricter, Method(5), beamFault, Source::Beam, false, false},
+        {"stricter: a method fault decides", Criterion::Stricter, FpFault::DivisionByZero, Beam(5), Source::Method,
+         false, false},
+        {"beam, but the method stopped before it: the method's fault", Criterion::Beam, FpFault::Overflow, std::nullopt,
+         Source::Method, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Judgement j = Judge(c.criterion, c.method, "x", c.beam);
+        EXPECT_EQ(j.governing.source, c.governs);
+        EXPECT_EQ(j.governing.Passes(), c.passes);
+        EXPECT_EQ(j.OtherWarns(), c.otherWarns);
+        EXPECT_EQ(j.other.has_value(), c.beam.has_value());
+    }
+    // No check ran: nothing governs but the unreadable boxes.
+    const Judgement none = Judge(Criterion::Beam, UnreadableInputs{}, {}, std::nullopt);
+    EXPECT_TRUE(none.governing.unreadable);
+    EXPECT_FALSE(none.other);
+    EXPECT_EQ(StatusSentence(none), "");
+}
+
+TEST(Judge, a_reserve_asked_for_is_compared_before_rounding)
+{
+    const Judgement j = Judge(Criterion::Beam, Method(5), {}, Beam(10.0901));  // reserve 49.5495 %
+    EXPECT_EQ(j.governing.Texts().reserve, "50");
+    EXPECT_FALSE(j.governing.Passes(50.0));
+    EXPECT_TRUE(j.governing.Passes(49.5));
+}
+
+TEST(StatusSentence, names_the_criterion_and_gives_the_other_answer)
+{
+    struct Case {
+        Criterion criterion;
+        Evaluation method;
+        std::optional<BeamOutcome> beam;
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {Criterion::Method, Method(5), Beam(17.2),
+         "Kontrola podle teorie nosníků: napětí 17.20 MPa, rezerva 14 %, vyhovuje."},
+        {Criterion::Beam, Method(5.33f), Beam(17.2),
+         "Posouzeno podle teorie nosníků; metoda programu: napětí 5.33 MPa, rezerva 73 %, vyhovuje."},
+        {Criterion::Beam, Method(25), Beam(5),
+         "Pozor: posouzeno podle teorie nosníků; metoda programu: napětí 25.00 MPa, rezerva -25 %, nevyhovuje."},
+        {Criterion::Stricter, Method(5), Beam(10),
+         "Posouzeno podle přísnějšího z obou (teorie nosníků); metoda programu: napětí 5.00 MPa, rezerva 75 %, "
+         "vyhovuje."},
+        {Criterion::Stricter, Method(5), BeamFault{FpFault::Overflow, "sigma"},
+         "Posouzeno podle přísnějšího z obou (teorie nosníků): výpočet nelze dokončit (přetečení); metoda programu: "
+         "napětí 5.00 MPa, rezerva 75 %, vyhovuje."},
+        {Criterion::Beam, FpFault::DivisionByZero, std::nullopt,
+         "Posouzeno podle teorie nosníků; metoda programu: výpočet nelze dokončit (dělení nulou), kontrolu podle "
+         "teorie nosníků proto nelze provést."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sentence);
+        EXPECT_EQ(StatusSentence(Judge(c.criterion, c.method, {}, c.beam)), c.sentence);
+    }
+}
+
+TEST(Criterion, keys_and_names_go_both_ways)
+{
+    for (const Criterion c : Criteria())
+        EXPECT_EQ(CriterionFromKey(CriterionKey(c)), c);
+    EXPECT_FALSE(CriterionFromKey("Beam"));
+    EXPECT_FALSE(CriterionFromKey(""));
+    EXPECT_EQ(CriterionName(Criterion::Stricter), "přísnější z obou");
+}
+
+}  // namespace
+}  // namespace dilatany
