@@ -121,6 +121,7 @@ constexpr HelpExample kExamples[] = {
      "750\t20.00\t10.09\t50\tVyhovuje\n"
      "1000\t20.00\t7.88\t61\tVyhovuje\n"},
     {"l --report protokol.html examples/l-default.dat", "examples/l-default.dat\t20.00\t7.01\t65\tVyhovuje\n"},
+    {"u --criterion beam examples/u-default.dat", "examples/u-default.dat\t20.00\t17.20\t14\tVyhovuje\n"},
 };
 
 } // namespace
