@@ -1155,7 +1155,7 @@ TEST(CheckerUsage, the_examples_of_the_help_hold)
                 break;
         }
     }
-    ASSERT_EQ(examples.size(), 5u);
+    ASSERT_EQ(examples.size(), HelpExamples().size());
     for (const auto &[args, expected] : examples) {
         SCOPED_TRACE(::testing::PrintToString(args));
         std::istringstream in;
