@@ -158,7 +158,10 @@ rm -f "$work"/*.msi
 left=$(grep -i -e dilatany -e "$code" -e "$next_code" -e '^./Program Files/' "$work/new" || true)
 [ -z "$left" ] || fail "left after removal: $left"
 # Nothing in the registry names it any more (Wine keeps the registry in
-# these files; the server has written them out).
-grep -il dilatany "$WINEPREFIX"/*.reg && fail "the registry still names Dilatany after removal"
+# these files; the server has written them out) but the program's own
+# settings of this user (the criterion, the sheet's project block under
+# HKCU\Software\Dilatany and its keys), which stay as the user's files do.
+left=$(grep -i dilatany "$WINEPREFIX"/*.reg | grep -v -E '/user\.reg:\[Software\\\\Dilatany(\\\\[^]]*)?\]' || true)
+[ -z "$left" ] || fail "the registry still names Dilatany after removal: $left"
 echo "removed; new in the prefix besides: $(tr '\n' ' ' <"$work/new")"
 echo "the MSI under Wine: passed"
