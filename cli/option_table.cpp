@@ -111,15 +111,13 @@ constexpr SynopsisLine kSynopsis[] = {
 constexpr HelpExample kExamples[] = {
     {"u examples/u-default.dat", "examples/u-default.dat\t20.00\t5.33\t73\tVyhovuje\n"},
     {"u --solve L2=0:3000:10 examples/u-default.dat", "examples/u-default.dat\tL2\t270..3000\n"},
-    {"l --solve L2 --reserve 50 examples/l-default.dat examples/l-steel.dat",
-     "examples/l-default.dat\tL2\t4.12..10\n"
-     "examples/l-steel.dat\tL2\t6.14..10\n"},
-    {"u --sweep L2=0:1000:250 --plot graf.svg examples/u-default.dat",
-     "0\t20.00\t38.59\t-93\t!!! Nevyhovuje !!!\n"
-     "250\t20.00\t20.57\t-3\t!!! Nevyhovuje !!!\n"
-     "500\t20.00\t13.70\t32\tVyhovuje\n"
-     "750\t20.00\t10.09\t50\tVyhovuje\n"
-     "1000\t20.00\t7.88\t61\tVyhovuje\n"},
+    {"l --solve L2 --reserve 50 examples/l-default.dat examples/l-steel.dat", "examples/l-default.dat\tL2\t4.12..10\n"
+                                                                              "examples/l-steel.dat\tL2\t6.14..10\n"},
+    {"u --sweep L2=0:1000:250 --plot graf.svg examples/u-default.dat", "0\t20.00\t38.59\t-93\t!!! Nevyhovuje !!!\n"
+                                                                       "250\t20.00\t20.57\t-3\t!!! Nevyhovuje !!!\n"
+                                                                       "500\t20.00\t13.70\t32\tVyhovuje\n"
+                                                                       "750\t20.00\t10.09\t50\tVyhovuje\n"
+                                                                       "1000\t20.00\t7.88\t61\tVyhovuje\n"},
     {"l --report protokol.html examples/l-default.dat", "examples/l-default.dat\t20.00\t7.01\t65\tVyhovuje\n"},
     {"u --criterion beam examples/u-default.dat", "examples/u-default.dat\t20.00\t17.20\t14\tVyhovuje\n"},
 };

@@ -44,6 +44,32 @@ void WhenTheBoxIsUp(std::function<void(QMessageBox *)> answer)
     WhenUp<QMessageBox>(std::move(answer));
 }
 
+/// Once the save dialog is up, types `name` into it as a user types (after
+/// the dialog has listed its folder) and presses Enter, twice where the
+/// first only closes the completion's list; answers "Ano" to a question to
+/// replace a file, counting it in `asked`. A dialog still open is cancelled.
+void TypeIntoTheSaveDialog(const QString &name, bool &asked)
+{
+    WhenUp<QFileDialog>([name, &asked](QFileDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        WhenTheBoxIsUp([&asked](QMessageBox *box) {
+            asked = true;
+            QVERIFY(box->button(QMessageBox::Yes));
+            box->button(QMessageBox::Yes)->click();  // "Ano"; the box's default is "Ne"
+        });
+        QTest::qWait(100);
+        QTest::keyClicks(edit, name);
+        QTest::qWait(100);
+        for (int press = 0; press < 2 && dialog->isVisible(); ++press) {
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::qWait(100);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
 } // namespace
 
 class TestUserDialogs : public QObject {
@@ -147,26 +173,7 @@ private Q_SLOTS:
 
         QtUserDialogs dialogs;
         bool asked = false;
-        WhenUp<QFileDialog>([&](QFileDialog *dialog) {
-            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(edit);
-            WhenTheBoxIsUp([&](QMessageBox *box) {
-                asked = true;
-                QVERIFY(box->button(QMessageBox::Yes));
-                box->button(QMessageBox::Yes)->click();  // "Ano"; the box's default is "Ne"
-            });
-            // Typed as a user types, once the dialog has listed its folder;
-            // a first Enter may only close the completion's list.
-            QTest::qWait(100);
-            QTest::keyClicks(edit, whole ? file : name);
-            QTest::qWait(100);
-            for (int press = 0; press < 2 && dialog->isVisible(); ++press) {
-                QTest::keyClick(edit, Qt::Key_Return);
-                QTest::qWait(100);
-            }
-            if (dialog->isVisible())
-                dialog->reject();
-        });
+        TypeIntoTheSaveDialog(whole ? file : name, asked);
         const std::optional<QString> chosen = dialogs.saveFileName(
             nullptr, {"Uložit graf jako SVG", whole ? dir.path() : dir.path() + "/g", {{"SVG (*.svg)", "*.svg"}}});
 
@@ -203,22 +210,7 @@ private Q_SLOTS:
         }
         QtUserDialogs dialogs;
         bool asked = false;
-        WhenUp<QFileDialog>([&](QFileDialog *dialog) {
-            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(edit);
-            WhenTheBoxIsUp([&](QMessageBox *box) {
-                asked = true;
-                box->button(QMessageBox::Yes)->click();
-            });
-            QTest::qWait(100);
-            QTest::keyClicks(edit, typed);
-            for (int press = 0; press < 2 && dialog->isVisible(); ++press) {
-                QTest::keyClick(edit, Qt::Key_Return);
-                QTest::qWait(100);
-            }
-            if (dialog->isVisible())
-                dialog->reject();
-        });
+        TypeIntoTheSaveDialog(typed, asked);
         const std::optional<QString> chosen =
             dialogs.saveFileName(nullptr, {"Uložit protokol", dir.path(), {{"PDF (*.pdf)", "*.pdf"}}, "pdf"});
         QVERIFY(chosen);
