@@ -80,7 +80,7 @@ std::string GoverningMembers(const Judgement &judgement, const CheckRecord *reco
         json += ",\"verdict\":" + JsonString(texts.verdict) + ",\"stressText\":" + JsonString(texts.stress) +
                 ",\"reserveText\":" + JsonString(texts.reserve);
         if (record) {
-            const std::vector<TraceValue> &loads = answer.source == Source::Method ? record->loads : record->beamLoads;
+            const std::vector<TraceValue> &loads = record->LoadsBy(answer.source);
             if (!loads.empty())
                 json += ",\"forces\":" + JsonObject(loads);
         }

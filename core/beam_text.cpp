@@ -6,16 +6,6 @@
 
 namespace dilatany {
 
-BeamStanding Standing(const CheckResult &method, const BeamOutcome &beam)
-{
-    const auto *result = std::get_if<BeamResult>(&beam);
-    if (!result)
-        return BeamStanding::BeamFaulted;
-    if (result->fails)
-        return method.fails() ? BeamStanding::BothFail : BeamStanding::OnlyBeamFails;
-    return method.fails() ? BeamStanding::OnlyMethodFails : BeamStanding::BothPass;
-}
-
 ResultTexts FormatBeam(const BeamResult &beam)
 {
     // Shown with the labels' rules; the numbers themselves stay double.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the beam check is told beside the method's result: the comparison of
-// the two verdicts and the Czech sentence that the windows' status line and
-// the checker's warning show.
+// How the beam check is told beside the method's result: its label texts
+// and the Czech sentence the sheet shows beside the method.
 #pragma once
 
 #include "core/beam_check.h"
@@ -10,17 +9,6 @@
 #include <string>
 
 namespace dilatany {
-
-/// How the beam check stands to the method's verdict.
-enum class BeamStanding {
-    BothPass,
-    BothFail,
-    OnlyBeamFails,    // the method passes, beam theory does not: the one to warn of
-    OnlyMethodFails,  // beam theory passes where the method fails
-    BeamFaulted,      // the beam check gave no result
-};
-
-BeamStanding Standing(const CheckResult &method, const BeamOutcome &beam);
 
 /// The beam check's stress and reserve as the result labels write numbers:
 /// "17.20", "14".

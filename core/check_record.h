@@ -32,6 +32,8 @@ struct CheckRecord {
     Judgement judgement;
 
     Shape shape() const { return texts.shape; }
+    /// The loads on the fixed points by one check.
+    const std::vector<TraceValue> &LoadsBy(Source source) const { return source == Source::Method ? loads : beamLoads; }
     bool ran() const { return !std::holds_alternative<UnreadableInputs>(evaluation); }
 };
 

@@ -2,24 +2,33 @@
 #include "core/criterion.h"
 
 #include "core/beam_text.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace dilatany {
 namespace {
 
 constexpr Criterion kCriteria[] = {Criterion::Method, Criterion::Beam, Criterion::Stricter};
 
-std::string FaultWords(FpFault fault)
+// Each criterion's key and Czech name, in the order of the enumeration.
+struct CriterionWords {
+    std::string_view key;
+    std::string_view name;
+};
+constexpr CriterionWords kWords[] = {
+    {"method", "metoda programu"},
+    {"beam", "teorie nosníků"},
+    {"stricter", "přísnější z obou"},
+};
+static_assert(std::size(kWords) == std::size(kCriteria));
+
+const CriterionWords &WordsOf(Criterion criterion)
 {
-    switch (fault) {
-    case FpFault::DivisionByZero: return "dělení nulou";
-    case FpFault::Overflow: return "přetečení";
-    case FpFault::InvalidOperation: return "neplatná operace";
-    }
-    return "neplatná operace";
+    return kWords[static_cast<std::size_t>(criterion)];
 }
 
 // "napětí 5.33 MPa, rezerva 73 %, vyhovuje" or "výpočet nelze dokončit (dělení nulou)".
@@ -29,7 +38,7 @@ std::string Figures(const Answer &answer)
         return "napětí " + answer.Texts().stress + " MPa, rezerva " + answer.Texts().reserve + " %, " +
                (answer.result->fails ? "nevyhovuje" : "vyhovuje");
     if (answer.fault)
-        return "výpočet nelze dokončit (" + FaultWords(*answer.fault) + ")";
+        return "výpočet nelze dokončit (" + std::string(FaultWords(*answer.fault)) + ")";
     return "údaje nejsou čísla";
 }
 
@@ -38,7 +47,7 @@ std::string Figures(const Answer &answer)
 std::string BesideTheMethod(const Answer &method, const Answer &beam)
 {
     if (beam.fault)
-        return "Kontrolu podle teorie nosníků nelze dokončit: " + FaultWords(*beam.fault) + ".";
+        return "Kontrolu podle teorie nosníků nelze dokončit: " + std::string(FaultWords(*beam.fault)) + ".";
     const std::string figures = "napětí " + beam.Texts().stress + " MPa, rezerva " + beam.Texts().reserve + " %";
     const bool methodFails = method.result->fails, beamFails = beam.result->fails;
     if (beamFails && !methodFails)
@@ -57,12 +66,7 @@ std::span<const Criterion> Criteria()
 
 std::string_view CriterionKey(Criterion criterion)
 {
-    switch (criterion) {
-    case Criterion::Method: return "method";
-    case Criterion::Beam: return "beam";
-    case Criterion::Stricter: return "stricter";
-    }
-    return "method";
+    return WordsOf(criterion).key;
 }
 
 std::optional<Criterion> CriterionFromKey(std::string_view key)
@@ -75,17 +79,13 @@ std::optional<Criterion> CriterionFromKey(std::string_view key)
 
 std::string_view CriterionName(Criterion criterion)
 {
-    switch (criterion) {
-    case Criterion::Method: return "metoda programu";
-    case Criterion::Beam: return "teorie nosníků";
-    case Criterion::Stricter: return "přísnější z obou";
-    }
-    return "metoda programu";
+    return WordsOf(criterion).name;
 }
 
 std::string_view SourceName(Source source)
 {
-    return source == Source::Method ? "metoda programu" : "teorie nosníků";
+    // Each check is named as the criterion that lets it alone decide.
+    return CriterionName(source == Source::Method ? Criterion::Method : Criterion::Beam);
 }
 
 bool Answer::Passes(std::optional<double> minimumReserve) const

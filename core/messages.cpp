@@ -32,17 +32,19 @@ std::string NotNumbersMessage(const UnreadableInputs &inputs)
     return FillMessage("Tyto údaje nejsou čísla: %1", {captions});
 }
 
-std::string FaultMessage(FpFault fault)
+std::string_view FaultWords(FpFault fault)
 {
     switch (fault) {
-    case FpFault::DivisionByZero:
-        return "Výpočet nelze dokončit: dělení nulou.";
-    case FpFault::Overflow:
-        return "Výpočet nelze dokončit: přetečení.";
-    case FpFault::InvalidOperation:
-        return "Výpočet nelze dokončit: neplatná operace.";
+    case FpFault::DivisionByZero: return "dělení nulou";
+    case FpFault::Overflow: return "přetečení";
+    case FpFault::InvalidOperation: return "neplatná operace";
     }
-    return "Výpočet nelze dokončit: neplatná operace.";
+    return "neplatná operace";
+}
+
+std::string FaultMessage(FpFault fault)
+{
+    return "Výpočet nelze dokončit: " + std::string(FaultWords(fault)) + ".";
 }
 
 } // namespace dilatany

@@ -14,6 +14,9 @@ namespace dilatany {
 /// "Tyto údaje nejsou čísla: %1", the captions joined by ", ".
 std::string NotNumbersMessage(const UnreadableInputs &inputs);
 
+/// "dělení nulou", "přetečení", "neplatná operace".
+std::string_view FaultWords(FpFault fault);
+
 /// "Výpočet nelze dokončit: dělení nulou." and its twins.
 std::string FaultMessage(FpFault fault);
 

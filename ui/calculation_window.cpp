@@ -209,6 +209,7 @@ void CalculationWindow::buildResults(QWidget *client)
             MakeTextRed(label);
         m_results[i] = label;
         m_resultFonts[i] = font;
+        m_resultPalettes[i] = label->palette();
 
         const QRect design = ToPixels(place.rect);
         if (place.captionLabel < 0) {
@@ -441,19 +442,12 @@ bool CalculationWindow::anyResultShown() const
 void CalculationWindow::setResultsStale(bool stale)
 {
     m_stale = stale;
-    for (QLabel *label : m_results) {
-        // The designed look (the verdict's red included) is the label's
-        // palette; grey stands over it while the results are stale.
-        QPalette palette = label->palette();
-        if (stale) {
-            if (!label->property("designedColour").isValid())
-                label->setProperty("designedColour", palette.color(QPalette::Active, QPalette::WindowText));
+    // Grey over the designed look (the verdict's red included) while stale.
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        QPalette palette = m_resultPalettes[i];
+        if (stale)
             palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
-        } else if (const QVariant designed = label->property("designedColour"); designed.isValid()) {
-            palette.setColor(QPalette::WindowText, designed.value<QColor>());
-            label->setProperty("designedColour", QVariant());
-        }
-        label->setPalette(palette);
+        m_results[i]->setPalette(palette);
     }
 }
 
@@ -542,14 +536,9 @@ void CalculationWindow::onSaveTriggered()
     m_dataFile = *fileName;
 }
 
-bool CalculationWindow::refuseDataFileTarget(QWidget *parent, const QString &title, const QString &fileName)
+bool CalculationWindow::isDataFile(const QString &fileName) const
 {
-    if (!m_dataFile || !files::SameFile(ToPath(fileName), ToPath(*m_dataFile)))
-        return false;
-    showMessageFor(parent, MessageIcon::Warning, title,
-                   QStringLiteral("„%1“ je soubor vstupních dat tohoto okna; uložte do jiného souboru.")
-                       .arg(QDir::toNativeSeparators(fileName)));
-    return true;
+    return m_dataFile && files::SameFile(ToPath(fileName), ToPath(*m_dataFile));
 }
 
 void CalculationWindow::onLoadTriggered()

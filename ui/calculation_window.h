@@ -165,12 +165,9 @@ public:
     std::optional<QString> askSaveFileName(QWidget *parent, const FileDialogRequest &request);
     void showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text);
 
-    /// The input data file this window last loaded or saved, if any.
-    const std::optional<QString> &dataFile() const { return m_dataFile; }
-    /// Whether an export to `fileName` would overwrite the input data file
-    /// this window loaded or saved; if so, says why in a message for `parent`
-    /// titled `title` and returns true.
-    bool refuseDataFileTarget(QWidget *parent, const QString &title, const QString &fileName);
+    /// Whether `fileName` names the input data file this window last loaded
+    /// or saved, which no export may overwrite (also through a link).
+    bool isDataFile(const QString &fileName) const;
 
     /// The commands of the menu "Návrh": each shows its window, made when
     /// first opened; a window already open is raised instead.
@@ -229,6 +226,7 @@ private:
     QActionGroup *m_criteria = nullptr;
     std::optional<QString> m_dataFile;
     std::array<QFont, 4> m_resultFonts;
+    std::array<QPalette, 4> m_resultPalettes;  // the designed look of each result label
     std::array<ResultRoom, 4> m_resultRooms{};
     std::multimap<int, QWidget *> m_tabOrder;
     DesignChoice *m_designChoice = nullptr;

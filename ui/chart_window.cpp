@@ -317,8 +317,14 @@ void ChartWindow::save(const QString &title, const QString &filterText, const QS
 {
     const std::optional<QString> fileName =
         m_window.askSaveFileName(this, {title, QDir::currentPath(), {{filterText, pattern}}, pattern.mid(2)});
-    if (!fileName || m_window.refuseDataFileTarget(this, title, *fileName))
+    if (!fileName)
         return;
+    if (m_window.isDataFile(*fileName)) {
+        m_window.showMessageFor(this, MessageIcon::Warning, title,
+                                QStringLiteral("„%1“ je soubor vstupních dat tohoto okna; uložte do jiného souboru.")
+                                    .arg(QDir::toNativeSeparators(*fileName)));
+        return;
+    }
     if (const std::optional<std::string> reason = files::SaveOutputFile(ToPath(*fileName), bytes))
         m_window.showMessageFor(this, MessageIcon::Warning, title,
                                 QStringLiteral("Graf nelze zapsat do „%1“: %2")

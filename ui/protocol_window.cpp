@@ -45,10 +45,15 @@ std::string &RememberedDate()
     return date;
 }
 
+/// A field's name without the checker's "--": the box's object name and its setting's key.
+QString FieldName(const views::ProjectField &field)
+{
+    return QString::fromLatin1(field.option.substr(2).data(), static_cast<qsizetype>(field.option.size() - 2));
+}
+
 QString SettingKey(const views::ProjectField &field)
 {
-    return QStringLiteral("protokol/") +
-           QString::fromLatin1(field.option.substr(2).data(), static_cast<qsizetype>(field.option.size() - 2));
+    return QStringLiteral("protokol/") + FieldName(field);
 }
 
 /// The project block the last form held: every field but the date from the
@@ -139,8 +144,7 @@ ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
     for (std::size_t f = 0; f < fields.size(); ++f) {
         const views::ProjectField &field = fields[f];
         auto *edit = new QLineEdit(QString::fromStdString(block.*field.member), this);
-        edit->setObjectName(QString::fromLatin1(field.option.substr(2).data(),
-                                                static_cast<qsizetype>(field.option.size() - 2)));
+        edit->setObjectName(FieldName(field));
         edit->setAccessibleName(FromUtf8(field.caption));
         edit->setMinimumWidth(320);
         auto *label = new QLabel(FromUtf8(field.formCaption), this);
@@ -248,7 +252,7 @@ void ProtocolWindow::save(bool pdf)
     }
     if (!fileName)
         return;
-    if (m_window.dataFile() && files::SameFile(ToPath(*fileName), ToPath(*m_window.dataFile()))) {
+    if (m_window.isDataFile(*fileName)) {
         const DialogSpan span(*this);
         m_dialogs.showMessage(this, MessageIcon::Warning, kTitle,
                               QStringLiteral("„%1“ je soubor vstupních dat okna; protokol uložte do jiného souboru.")

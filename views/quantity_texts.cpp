@@ -99,6 +99,17 @@ QuantityText BeamTextOf(Shape shape, std::string_view key)
     return TextOf(shape, key);
 }
 
+QuantityText TextOf(Shape shape, Source source, std::string_view key)
+{
+    return source == Source::Beam ? BeamTextOf(shape, key) : TextOf(shape, key);
+}
+
+std::string LoadsTitle(Source source)
+{
+    return std::string("Zatížení pevných bodů podle ") +
+           (source == Source::Method ? "metody programu" : "teorie nosníků");
+}
+
 std::vector<BeamRow> BeamRows(const BeamResult &beam)
 {
     const bool uloop = beam.shape == Shape::ULoop;

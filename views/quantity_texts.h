@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/beam_check.h"
+#include "core/criterion.h"
 #include "core/evaluate.h"
 
 #include <string>
@@ -36,6 +37,12 @@ std::vector<BeamRow> BeamRows(const BeamResult &beam);
 
 /// The texts of a beam check's value by its key (BeamRows), else TextOf's.
 QuantityText BeamTextOf(Shape shape, std::string_view key);
+
+/// The texts of a value of the check `source`: TextOf's or BeamTextOf's.
+QuantityText TextOf(Shape shape, Source source, std::string_view key);
+
+/// "Zatížení pevných bodů podle metody programu" or "… podle teorie nosníků".
+std::string LoadsTitle(Source source);
 
 /// A value with 7 significant digits: "6.52268e-06", "133.2008", "0".
 std::string SevenDigits(double value);

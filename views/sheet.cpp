@@ -43,11 +43,11 @@ SheetCell Outside(std::string_view text, CellStyle style = CellStyle::Text)
     return {ShownParts(text), style};
 }
 
-SheetTable ValueTable(Shape shape, const std::vector<TraceValue> &values)
+SheetTable ValueTable(Shape shape, const std::vector<TraceValue> &values, Source source = Source::Method)
 {
     SheetTable table{false, {"Značka", "Význam", "Hodnota", "Jednotka"}, {}};
     for (const TraceValue &value : values) {
-        const QuantityText t = TextOf(shape, value.key);
+        const QuantityText t = TextOf(shape, source, value.key);
         table.rows.push_back({Plain(std::string(t.symbol)), Plain(std::string(t.meaning)),
                               Plain(SevenDigits(value.value), CellStyle::Value), Plain(std::string(t.unit))});
     }
@@ -83,10 +83,9 @@ SheetSection BeamSection(const CheckRecord &data)
                              Plain(b.reserve, CellStyle::Value), Plain("%")});
         both.rows.push_back({Plain("Verdikt"), Plain(r.verdict), Plain(b.verdict), Plain("")});
         items.push_back(std::move(both));
-        items.push_back(SheetParagraph{BeamSentence(*result, *data.beam),
-                                       Standing(*result, *data.beam) == BeamStanding::OnlyBeamFails
-                                           ? ParagraphStyle::Fault
-                                           : ParagraphStyle::Plain});
+        const Judgement beside = Judge(Criterion::Method, *result, {}, data.beam);
+        items.push_back(SheetParagraph{StatusSentence(beside),
+                                       beside.OtherWarns() ? ParagraphStyle::Fault : ParagraphStyle::Plain});
     }
     SheetTable values{false, {"Značka", "Význam", "Hodnota", "Jednotka"}, {}};
     for (const BeamRow &row : BeamRows(beam))
@@ -117,28 +116,14 @@ SheetSection CriterionSection(const CheckRecord &record)
     if (const std::string sentence = StatusSentence(judgement); !sentence.empty())
         items.push_back(
             SheetParagraph{sentence, judgement.OtherWarns() ? ParagraphStyle::Fault : ParagraphStyle::Plain});
-    const auto loads = [&](Source source) -> SheetTable {
-        const std::vector<TraceValue> &values = source == Source::Method ? record.loads : record.beamLoads;
-        SheetTable table{false, {"Značka", "Význam", "Hodnota", "Jednotka"}, {}};
-        for (const TraceValue &value : values) {
-            const QuantityText t =
-                source == Source::Method ? TextOf(record.shape(), value.key) : BeamTextOf(record.shape(), value.key);
-            table.rows.push_back({Plain(std::string(t.symbol)), Plain(std::string(t.meaning)),
-                                  Plain(SevenDigits(value.value), CellStyle::Value), Plain(std::string(t.unit))});
-        }
-        return table;
-    };
     std::vector<Source> order{governing.source};
     if (judgement.other)
         order.push_back(judgement.other->source);
     for (const Source source : order) {
-        const bool any = !(source == Source::Method ? record.loads : record.beamLoads).empty();
-        if (!any)
+        if (record.LoadsBy(source).empty())
             continue;
-        items.push_back(SheetParagraph{"Zatížení pevných bodů podle " +
-                                       std::string(source == Source::Method ? "metody programu" : "teorie nosníků") +
-                                       (source == governing.source ? " (rozhoduje):" : ":")});
-        items.push_back(loads(source));
+        items.push_back(SheetParagraph{LoadsTitle(source) + (source == governing.source ? " (rozhoduje):" : ":")});
+        items.push_back(ValueTable(record.shape(), record.LoadsBy(source), source));
     }
     return section;
 }
@@ -263,8 +248,8 @@ Sheet BuildSheet(const ReportData &data)
     } else {
         const Answer &governing = record.judgement.governing;
         const bool byMethod = record.judgement.criterion == Criterion::Method;
-        sections.push_back({byMethod ? "Zatížení pevných bodů" : "Zatížení pevných bodů podle metody programu",
-                            {ValueTable(shape, record.loads)}});
+        sections.push_back(
+            {byMethod ? "Zatížení pevných bodů" : LoadsTitle(Source::Method), {ValueTable(shape, record.loads)}});
         // The results are the governing answer's; under the method, the method's.
         const ResultTexts r =
             governing.result ? governing.Texts() : FormatResult(std::get<CheckResult>(record.evaluation));

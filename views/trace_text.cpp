@@ -21,10 +21,10 @@ std::string Pad(std::string text, std::size_t width)
     return text;
 }
 
-void Rows(std::string &out, Shape shape, const std::vector<TraceValue> &values, bool beam = false)
+void Rows(std::string &out, Shape shape, const std::vector<TraceValue> &values, Source source = Source::Method)
 {
     for (const TraceValue &value : values) {
-        const QuantityText t = beam ? BeamTextOf(shape, value.key) : TextOf(shape, value.key);
+        const QuantityText t = TextOf(shape, source, value.key);
         out += "  " + Pad(std::string(t.symbol), 8) + Pad(SevenDigits(value.value), 15) + Pad(std::string(t.unit), 6) +
                std::string(t.meaning) + '\n';
     }
@@ -50,32 +50,23 @@ void Governing(std::string &out, const CheckRecord &record)
     if (judgement.criterion != Criterion::Method)
         out += " (kritérium: " + std::string(CriterionName(judgement.criterion)) + ")";
     out += ".\n";
-    const auto loadsOf = [&](Source source) -> const std::vector<TraceValue> & {
-        return source == Source::Method ? record.loads : record.beamLoads;
-    };
-    const auto heading = [](Source source) {
-        return source == Source::Method ? std::string("Zatížení pevných bodů podle metody programu")
-                                        : std::string("Zatížení pevných bodů podle teorie nosníků");
+    const auto loads = [&](Source source, std::string_view note) {
+        if (record.LoadsBy(source).empty())
+            return;
+        out += LoadsTitle(source) + std::string(note) + ":\n";
+        Rows(out, shape, record.LoadsBy(source), source);
     };
     if (judgement.criterion == Criterion::Method) {
-        if (!record.beamLoads.empty()) {
-            out += heading(Source::Beam) + ":\n";
-            Rows(out, shape, record.beamLoads, true);
-        }
+        loads(Source::Beam, "");
         return;
     }
     if (governing.result)
         Results(out, shape, governing.Texts());
     else if (governing.fault)
         out += "  " + FaultMessage(*governing.fault) + "\n";
-    if (!loadsOf(governing.source).empty()) {
-        out += heading(governing.source) + " (rozhoduje):\n";
-        Rows(out, shape, loadsOf(governing.source), governing.source == Source::Beam);
-    }
-    if (judgement.other && !loadsOf(judgement.other->source).empty()) {
-        out += heading(judgement.other->source) + ":\n";
-        Rows(out, shape, loadsOf(judgement.other->source), judgement.other->source == Source::Beam);
-    }
+    loads(governing.source, " (rozhoduje)");
+    if (judgement.other)
+        loads(judgement.other->source, "");
     if (const std::string sentence = StatusSentence(judgement); !sentence.empty())
         out += "  " + sentence + "\n";
 }
