@@ -37,7 +37,7 @@ test-sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The C++ lines changed since .clang-format came, against it (scripts/format-check.sh);
+# Every C++ file against .clang-format (scripts/format-check.sh);
 # `make format` changes them.
 format-check: deps
 	@scripts/format-check.sh

@@ -64,8 +64,8 @@ const Realistic &RealisticInputs()
             const float f = steel ? 235.0f : 27.0f;
             r.uloops.push_back({D, s, R, between(200, 5000), between(500, 5000), between(300, 5000), between(10, 200),
                                 alpha, E, f, between(40, 130), between(-10, 25)});
-            r.lbends.push_back({D, s, R, between(1, 40), between(1, 40), alpha, E, f, between(40, 130),
-                                between(-10, 25)});
+            r.lbends.push_back(
+                {D, s, R, between(1, 40), between(1, 40), alpha, E, f, between(40, 130), between(-10, 25)});
         }
         return r;
     }();
@@ -75,8 +75,8 @@ const Realistic &RealisticInputs()
 // The precise power's share of the checks, as a counter.
 void CountPrecisePowers(benchmark::State &state, std::uint64_t before)
 {
-    state.counters["precise_per_check"] = benchmark::Counter(
-        static_cast<double>(PrecisePowerCalls() - before) / static_cast<double>(state.iterations()));
+    state.counters["precise_per_check"] =
+        benchmark::Counter(static_cast<double>(PrecisePowerCalls() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_ULoopCheckRealistic(benchmark::State &state)

@@ -21,7 +21,7 @@ std::optional<GivenOption> JoinedValue(const std::string &arg)
     return GivenOption{option, arg.substr(equals + 1)};
 }
 
-}  // namespace
+} // namespace
 
 RawArguments ParseArguments(std::span<const std::string> args)
 {

@@ -37,7 +37,7 @@ struct UnknownOption {
 using Argument = std::variant<GivenOption, Operand, UnknownOption>;
 
 struct RawArguments {
-    std::vector<Argument> items;  // in the order given; "--" itself is not kept
+    std::vector<Argument> items; // in the order given; "--" itself is not kept
 };
 
 /// Classifies the arguments (without the program name). An option that takes

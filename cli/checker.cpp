@@ -204,7 +204,8 @@ int Sweep(const SweepCommand &command, std::istream &in, std::ostream &out, std:
     chart.currentStress = LargestStress(current.judgement);
     const std::string chartSvg = views::SweepChartSvg(chart);
     if (command.plot) {
-        if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*command.plot), chartSvg)) {
+        if (const std::optional<std::string> reason =
+                files::SaveOutputFile(PathFromArgument(*command.plot), chartSvg)) {
             err << "dilatany-check: graf nelze zapsat do „" << EscapeText(*command.plot) << "“: " << *reason << '\n';
             return kError;
         }
@@ -238,7 +239,8 @@ int Run(const VersionCommand &, std::istream &, std::ostream &out, std::ostream 
 
 std::string VersionText()
 {
-    return std::string("dilatany-check (Dilatany) ") + DILATANY_VERSION + "\n"
+    return std::string("dilatany-check (Dilatany) ") + DILATANY_VERSION +
+           "\n"
            "Licence GNU GPL verze 3 nebo pozdější (GPL-3.0-or-later), bez jakékoli záruky.\n";
 }
 

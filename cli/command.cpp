@@ -19,17 +19,14 @@ namespace {
 struct Given {
     const OptionEntry *modeOption = nullptr;
     std::string modeArgument;
-    std::map<std::string_view, std::string> values;  // by option name
+    std::map<std::string_view, std::string> values; // by option name
     std::set<std::string_view> flags;
     bool help = false;
     bool version = false;
     std::optional<Shape> shape;
     std::vector<std::string> files;
 
-    Mode mode() const
-    {
-        return modeOption ? static_cast<Mode>(modeOption->modes) : Mode::Check;
-    }
+    Mode mode() const { return modeOption ? static_cast<Mode>(modeOption->modes) : Mode::Check; }
     bool Has(const OptionEntry &option) const { return values.contains(option.name) || flags.contains(option.name); }
     bool Flag(std::string_view name) const { return flags.contains(name); }
     std::optional<std::string> Value(std::string_view name) const
@@ -103,12 +100,8 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
         const GivenOption &option = std::get<GivenOption>(argument);
         const OptionEntry &entry = *option.option;
         switch (entry.kind) {
-        case OptionKind::Help:
-            given.help = true;
-            break;
-        case OptionKind::Version:
-            given.version = true;
-            break;
+        case OptionKind::Help: given.help = true; break;
+        case OptionKind::Version: given.version = true; break;
         case OptionKind::Flag:
             if (!given.flags.insert(entry.name).second) {
                 refuse() << entry.name << " nelze opakovat\n";
@@ -143,8 +136,7 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
             }
             given.values.emplace(entry.name, *option.value);
             break;
-        case OptionKind::EndOfOptions:
-            break;
+        case OptionKind::EndOfOptions: break;
         }
     }
     return given;
@@ -154,8 +146,7 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
 bool FilesSuit(const OptionEntry &option, const std::vector<std::string> &files, Refusal &refuse)
 {
     switch (option.files) {
-    case FileRule::Any:
-        return true;
+    case FileRule::Any: return true;
     case FileRule::One:
         if (files.size() == 1)
             return true;

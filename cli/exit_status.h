@@ -18,7 +18,7 @@ inline constexpr int kOutputError = 3;
 
 struct ExitStatus {
     int status;
-    std::string_view meaning;  // Czech, for the manual page
+    std::string_view meaning; // Czech, for the manual page
 };
 
 inline constexpr ExitStatus kExitStatuses[] = {

@@ -113,7 +113,7 @@ std::string SynopsisText(const SynopsisLine &line)
     for (const SynopsisItem &item : line.items) {
         const OptionEntry *option = FindOption(item.option);
         text += item.optional ? " [" : " ";
-        if (!option) {  // a group of options the description explains
+        if (!option) { // a group of options the description explains
             text.append(item.option).append(item.optional ? "]" : "");
             continue;
         }
@@ -144,8 +144,8 @@ std::string UsageText()
     std::string text = "Použití:\n";
     for (const SynopsisLine &line : Synopsis())
         text += "  " + SynopsisText(line) + "\n";
-    const std::string statuses[] = {std::to_string(kAllPassed), std::to_string(kSomeFailed),
-                                    std::to_string(kError), std::to_string(kOutputError)};
+    const std::string statuses[] = {std::to_string(kAllPassed), std::to_string(kSomeFailed), std::to_string(kError),
+                                    std::to_string(kOutputError)};
     return text +
            FillMessage(kDescription, {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend), design::GridLimitText(),
                                       ExamplesText(), statuses[0], statuses[1], statuses[2], statuses[3]});

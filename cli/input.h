@@ -12,7 +12,7 @@ namespace dilatany::cli {
 
 struct InputRead {
     std::string bytes;     // what the sheet hashes; empty where the file was refused
-    files::ReadResult set;  // the box texts, or why the file was refused
+    files::ReadResult set; // the box texts, or why the file was refused
 };
 
 /// Reads `file` as a set of the shape; "-" reads `in`.

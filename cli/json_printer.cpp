@@ -30,7 +30,8 @@ std::string JsonObject(const std::vector<TraceValue> &values)
 // ,"inputs":{…},"quantities":{…}[,"forces":{…}] of a check that ran.
 std::string TraceMembers(const CheckRecord &record)
 {
-    std::string json = ",\"inputs\":" + JsonObject(record.inputsUsed) + ",\"quantities\":" + JsonObject(record.quantities);
+    std::string json =
+        ",\"inputs\":" + JsonObject(record.inputsUsed) + ",\"quantities\":" + JsonObject(record.quantities);
     if (!record.loads.empty())
         json += ",\"forces\":" + JsonObject(record.loads);
     return json;
@@ -157,6 +158,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Printer> MakeJsonPrinter(std::ostream &out) { return std::make_unique<JsonPrinter>(out); }
+std::unique_ptr<Printer> MakeJsonPrinter(std::ostream &out)
+{
+    return std::make_unique<JsonPrinter>(out);
+}
 
 } // namespace dilatany::cli

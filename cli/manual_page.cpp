@@ -66,7 +66,7 @@ std::string SynopsisRoff(const SynopsisLine &line)
     if (line.shape)
         out += ".BR u | l\n";
     for (const SynopsisItem &item : line.items) {
-        if (!FindOption(item.option)) {  // a group of options the page explains
+        if (!FindOption(item.option)) { // a group of options the page explains
             out += (item.optional ? ".RI [ " : ".I ") + Roff(item.option) + (item.optional ? " ]\n" : "\n");
             continue;
         }
@@ -88,16 +88,15 @@ std::string SynopsisRoff(const SynopsisLine &line)
 
 std::string ManualPage(std::string_view version)
 {
-    std::string page =
-        ".\\\" Manual page of dilatany-check, written by the build from cli/option_table.cpp\n"
-        ".\\\" (cli/manual_page.cpp); edit those, not this page.\n"
-        ".TH DILATANY-CHECK 1 \"2026-12-11\" \"Dilatany " +
-        std::string(version) +
-        "\" \"Uživatelské příkazy\"\n"
-        ".nh\n"
-        ".SH NÁZEV\n"
-        "dilatany-check \\- kontrola vstupních dat U-dilatanu a L-dilatanu\n"
-        ".SH POUŽITÍ\n";
+    std::string page = ".\\\" Manual page of dilatany-check, written by the build from cli/option_table.cpp\n"
+                       ".\\\" (cli/manual_page.cpp); edit those, not this page.\n"
+                       ".TH DILATANY-CHECK 1 \"2026-12-11\" \"Dilatany " +
+                       std::string(version) +
+                       "\" \"Uživatelské příkazy\"\n"
+                       ".nh\n"
+                       ".SH NÁZEV\n"
+                       "dilatany-check \\- kontrola vstupních dat U-dilatanu a L-dilatanu\n"
+                       ".SH POUŽITÍ\n";
     bool first = true;
     for (const SynopsisLine &line : Synopsis()) {
         if (!first)

@@ -144,8 +144,14 @@ const OptionEntry &ModeOption(Mode mode)
     throw std::logic_error("a mode without its option");
 }
 
-std::span<const SynopsisLine> Synopsis() { return kSynopsis; }
+std::span<const SynopsisLine> Synopsis()
+{
+    return kSynopsis;
+}
 
-std::span<const HelpExample> HelpExamples() { return kExamples; }
+std::span<const HelpExample> HelpExamples()
+{
+    return kExamples;
+}
 
 } // namespace dilatany::cli

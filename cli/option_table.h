@@ -15,30 +15,39 @@ enum class Mode : std::uint8_t { Check = 1, Trace = 2, Solve = 4, Sweep = 8 };
 
 /// A set of modes.
 using Modes = std::uint8_t;
-constexpr Modes operator|(Mode a, Mode b) { return static_cast<Modes>(static_cast<Modes>(a) | static_cast<Modes>(b)); }
-constexpr Modes operator|(Modes a, Mode b) { return static_cast<Modes>(a | static_cast<Modes>(b)); }
-constexpr bool Has(Modes modes, Mode mode) { return (modes & static_cast<Modes>(mode)) != 0; }
+constexpr Modes operator|(Mode a, Mode b)
+{
+    return static_cast<Modes>(static_cast<Modes>(a) | static_cast<Modes>(b));
+}
+constexpr Modes operator|(Modes a, Mode b)
+{
+    return static_cast<Modes>(a | static_cast<Modes>(b));
+}
+constexpr bool Has(Modes modes, Mode mode)
+{
+    return (modes & static_cast<Modes>(mode)) != 0;
+}
 inline constexpr Modes kEveryMode = Mode::Check | Mode::Trace | Mode::Solve | Mode::Sweep;
 
 enum class OptionKind {
-    Flag,          // on when given; given at most once
-    Value,         // takes the next argument as its value; given at most once
-    Mode,          // chooses the mode; the next argument is the mode's question, where it has a placeholder
-    Help,          // prints the usage text and ends; given alone
-    Version,       // prints the program's version and ends; given alone
-    EndOfOptions,  // "--": every later argument is an operand
+    Flag,         // on when given; given at most once
+    Value,        // takes the next argument as its value; given at most once
+    Mode,         // chooses the mode; the next argument is the mode's question, where it has a placeholder
+    Help,         // prints the usage text and ends; given alone
+    Version,      // prints the program's version and ends; given alone
+    EndOfOptions, // "--": every later argument is an operand
 };
 
 /// How many input files a run with the option takes.
 enum class FileRule {
     Any,
-    One,       // exactly one
-    OneNamed,  // exactly one, and not standard input
+    One,      // exactly one
+    OneNamed, // exactly one, and not standard input
 };
 
 struct OptionEntry {
-    std::string_view name;         // "--reserve"
-    std::string_view placeholder;  // the value as the help names it ("P"); empty where there is none
+    std::string_view name;        // "--reserve"
+    std::string_view placeholder; // the value as the help names it ("P"); empty where there is none
     OptionKind kind;
     /// The modes the option may be given in; for a mode option, the mode it chooses.
     Modes modes;
@@ -76,7 +85,7 @@ struct SynopsisItem {
 struct SynopsisLine {
     bool shape;
     std::span<const SynopsisItem> items;
-    std::string_view files;  // "SOUBOR...", "SOUBOR" or empty
+    std::string_view files; // "SOUBOR...", "SOUBOR" or empty
 };
 
 /// The shape operand as the usage lines write it.
@@ -89,7 +98,7 @@ std::span<const SynopsisLine> Synopsis();
 /// lines it prints. The help's examples are run by the tests.
 struct HelpExample {
     std::string_view arguments;
-    std::string_view output;  // lines, each ending with "\n"
+    std::string_view output; // lines, each ending with "\n"
 };
 
 std::span<const HelpExample> HelpExamples();

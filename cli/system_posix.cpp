@@ -7,7 +7,8 @@
 namespace dilatany::cli {
 
 // POSIX streams never translate bytes.
-void UseBinaryStandardStreams() {}
+void UseBinaryStandardStreams()
+{}
 
 std::vector<std::string> CommandLineArguments(int argc, char **argv)
 {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace dilatany::cli {
 
@@ -61,7 +61,7 @@ bool FileIdentity(HANDLE handle, BY_HANDLE_FILE_INFORMATION &info)
     return handle != INVALID_HANDLE_VALUE && handle != nullptr && ::GetFileInformationByHandle(handle, &info);
 }
 
-}  // namespace
+} // namespace
 
 bool IsStandardOutput(const std::filesystem::path &path)
 {

@@ -67,7 +67,10 @@ void TraceHeading(std::ostream &out, const std::string &file, Shape shape)
 
 } // namespace
 
-std::unique_ptr<Printer> MakeTextPrinter(std::ostream &out) { return std::make_unique<TextPrinter>(out); }
+std::unique_ptr<Printer> MakeTextPrinter(std::ostream &out)
+{
+    return std::make_unique<TextPrinter>(out);
+}
 
 void PrintTraceRefused(std::ostream &out, const std::string &file, Shape shape, const std::string &message)
 {

@@ -14,12 +14,12 @@ constexpr double kHalfPi = std::numbers::pi / 2.0;
 constexpr double kPascalsPerMegapascal = 1e6;
 
 constexpr std::string_view kULoopKeys[] = {
-    "D", "s", "R", "L1", "L2", "L3", "Lf", "alpha", "E", "tw", "tm", "k", "i", "sigma_a",
-    "I", "Ls", "yc", "Ix", "dL", "F", "M", "sigma", "reserve",
+    "D", "s",       "R", "L1", "L2", "L3", "Lf", "alpha", "E", "tw",    "tm",      "k",
+    "i", "sigma_a", "I", "Ls", "yc", "Ix", "dL", "F",     "M", "sigma", "reserve",
 };
 constexpr std::string_view kLBendKeys[] = {
-    "D", "s", "R", "L1", "L2", "alpha", "E", "tw", "tm", "k", "i", "sigma_a", "I", "Ls",
-    "xc", "yc", "Ix", "Iy", "Ixy", "det", "d1", "d2", "F1", "F2", "M", "sigma", "reserve",
+    "D",  "s",  "R",  "L1", "L2",  "alpha", "E",  "tw", "tm", "k",  "i", "sigma_a", "I",       "Ls",
+    "xc", "yc", "Ix", "Iy", "Ixy", "det",   "d1", "d2", "F1", "F2", "M", "sigma",   "reserve",
 };
 
 // Keeps the first fault of the check. Every division is by the reciprocal of
@@ -133,8 +133,8 @@ void Finish(const BeamInputs &in, double I, Candidate governing, BeamResult &r, 
 {
     const double perI = step.reciprocal("I", I);
     r.M = governing.M;
-    r.sigma = step("sigma", std::fabs(governing.M) * governing.factor * (in.D / 2.0) * std::fabs(perI)
-                                / kPascalsPerMegapascal);
+    r.sigma = step("sigma",
+                   std::fabs(governing.M) * governing.factor * (in.D / 2.0) * std::fabs(perI) / kPascalsPerMegapascal);
     const double perAllowable = step.reciprocal("sigma_a", in.allowable);
     r.reserve = step("reserve", 100.0 - 100.0 * r.sigma * perAllowable);
     r.fails = r.sigma > in.allowable;
@@ -144,13 +144,17 @@ void Finish(const BeamInputs &in, double I, Candidate governing, BeamResult &r, 
 BeamOutcome ULoop(const BeamInputs &in)
 {
     Steps step;
-    const NamedInput inputs[] = {{"D", in.D},   {"s", in.s},     {"R", in.R},   {"L1", in.L1}, {"L2", in.L2},
-                                 {"L3", in.L3}, {"Lf", in.Lf},   {"alpha", in.alpha}, {"E", in.E}, {"tw", in.tw},
-                                 {"tm", in.tm}, {"k", in.k},     {"i", in.i},   {"sigma_a", in.allowable}};
+    const NamedInput inputs[] = {{"D", in.D},   {"s", in.s},
+                                 {"R", in.R},   {"L1", in.L1},
+                                 {"L2", in.L2}, {"L3", in.L3},
+                                 {"Lf", in.Lf}, {"alpha", in.alpha},
+                                 {"E", in.E},   {"tw", in.tw},
+                                 {"tm", in.tm}, {"k", in.k},
+                                 {"i", in.i},   {"sigma_a", in.allowable}};
     for (const NamedInput &input : inputs)
         step.input(input.key, input.value);
     const double R = in.R, L1 = in.L1, L2 = in.L2, L3 = in.L3, k = in.k;
-    const double h = 2.0 * R + L2;  // the top's distance from the axis
+    const double h = 2.0 * R + L2; // the top's distance from the axis
 
     const double I = step("I", SectionMoment(in.D, in.s));
 
@@ -168,9 +172,9 @@ BeamOutcome ULoop(const BeamInputs &in)
     // Second moment of the line about the centre, each piece about its own
     // centroid plus its distance squared (the parallel-axis theorem, piece by piece).
     const double legMid = R + L2 / 2.0 - yc;
-    const double Ix = step("Ix", 2.0 * L1 * yc * yc + 2.0 * (L2 * legMid * legMid + L2 * L2 * L2 / 12.0)
-                                     + L3 * (h - yc) * (h - yc) + 2.0 * k * R * QuarterSquare(R - yc, R)
-                                     + 2.0 * k * R * QuarterSquare(-(R + L2 - yc), R));
+    const double Ix =
+        step("Ix", 2.0 * L1 * yc * yc + 2.0 * (L2 * legMid * legMid + L2 * L2 * L2 / 12.0) + L3 * (h - yc) * (h - yc) +
+                       2.0 * k * R * QuarterSquare(R - yc, R) + 2.0 * k * R * QuarterSquare(-(R + L2 - yc), R));
 
     // The elongation the loop takes up, and the force that closes it.
     const double dL = step("dL", in.alpha * (in.tw - in.tm) * in.Lf);
@@ -191,8 +195,8 @@ BeamOutcome ULoop(const BeamInputs &in)
     r.Mbend = std::fabs(upper) > std::fabs(lower) ? upper : lower;
     if (step.failed())
         return step.fault();
-    const Candidate governing = Governing({{1.0, r.M1}, {1.0, legLow}, {1.0, legHigh}, {1.0, r.M2},
-                                           {in.i, lower}, {in.i, upper}});
+    const Candidate governing =
+        Governing({{1.0, r.M1}, {1.0, legLow}, {1.0, legHigh}, {1.0, r.M2}, {in.i, lower}, {in.i, upper}});
     Finish(in, I, governing, r, step);
     if (step.failed())
         return step.fault();
@@ -202,9 +206,9 @@ BeamOutcome ULoop(const BeamInputs &in)
 BeamOutcome LBend(const BeamInputs &in)
 {
     Steps step;
-    const NamedInput inputs[] = {{"D", in.D},   {"s", in.s},   {"R", in.R},   {"L1", in.L1},
+    const NamedInput inputs[] = {{"D", in.D},   {"s", in.s},         {"R", in.R}, {"L1", in.L1},
                                  {"L2", in.L2}, {"alpha", in.alpha}, {"E", in.E}, {"tw", in.tw},
-                                 {"tm", in.tm}, {"k", in.k},   {"i", in.i},   {"sigma_a", in.allowable}};
+                                 {"tm", in.tm}, {"k", in.k},         {"i", in.i}, {"sigma_a", in.allowable}};
     for (const NamedInput &input : inputs)
         step.input(input.key, input.value);
     const double R = in.R, L1 = in.L1, L2 = in.L2, k = in.k;
@@ -222,9 +226,9 @@ BeamOutcome LBend(const BeamInputs &in)
     // Second moments and the product of the line about the centre, each piece
     // about its own centroid plus the parallel-axis term. Leg 1 lies at x = 0,
     // leg 2 at y = 0; the bend is (R − R·cos φ, R − R·sin φ).
-    const double mid1 = R + L1 / 2.0 - yc;  // leg 1's middle, from the centre
-    const double mid2 = R + L2 / 2.0 - xc;  // leg 2's middle
-    const double a = R - yc, b = R - xc;    // the bend's centre of curvature
+    const double mid1 = R + L1 / 2.0 - yc; // leg 1's middle, from the centre
+    const double mid2 = R + L2 / 2.0 - xc; // leg 2's middle
+    const double a = R - yc, b = R - xc;   // the bend's centre of curvature
     const double Ix = step("Ix", L1 * mid1 * mid1 + L1 * L1 * L1 / 12.0 + L2 * yc * yc + k * R * QuarterSquare(a, R));
     const double Iy = step("Iy", L2 * mid2 * mid2 + L2 * L2 * L2 / 12.0 + L1 * xc * xc + k * R * QuarterSquare(b, R));
     const double Ixy = step("Ixy", -xc * L1 * mid1 - yc * L2 * mid2 + k * R * QuarterProduct(a, b, R));

@@ -59,20 +59,20 @@ namespace dilatany {
 /// evaluates its formulas on them).
 struct BeamInputs {
     Shape shape = Shape::ULoop;
-    double D = 0;          // outer diameter, m
-    double s = 0;          // wall thickness, m
-    double R = 0;          // bend radius, m; 0 for sharp corners
-    double L1 = 0;         // U-loop: the run beside the loop; L-bend: leg 1, the longer one; m
-    double L2 = 0;         // U-loop: the leg of the loop; L-bend: leg 2; m
-    double L3 = 0;         // U-loop only: the top of the loop, m
-    double Lf = 0;         // U-loop only: distance between the fixed points, m
-    double alpha = 0;      // 1/K
-    double E = 0;          // Pa
-    double tw = 0;         // water temperature, °C
-    double tm = 0;         // installation temperature, °C
-    double k = 1;          // flexibility factor of the bends
-    double i = 1;          // stress intensification factor of the bends
-    double allowable = 0;  // σ_a, MPa
+    double D = 0;         // outer diameter, m
+    double s = 0;         // wall thickness, m
+    double R = 0;         // bend radius, m; 0 for sharp corners
+    double L1 = 0;        // U-loop: the run beside the loop; L-bend: leg 1, the longer one; m
+    double L2 = 0;        // U-loop: the leg of the loop; L-bend: leg 2; m
+    double L3 = 0;        // U-loop only: the top of the loop, m
+    double Lf = 0;        // U-loop only: distance between the fixed points, m
+    double alpha = 0;     // 1/K
+    double E = 0;         // Pa
+    double tw = 0;        // water temperature, °C
+    double tm = 0;        // installation temperature, °C
+    double k = 1;         // flexibility factor of the bends
+    double i = 1;         // stress intensification factor of the bends
+    double allowable = 0; // σ_a, MPa
 };
 
 /// The inputs as the method used them, with its k, i and σ_a.
@@ -82,9 +82,9 @@ BeamInputs BeamInputsFrom(const LBendTrace &trace);
 /// The beam-theory results (signs: see the top of this header).
 struct BeamResult {
     Shape shape = Shape::ULoop;
-    double F = 0;      // U-loop: the force along the axis, N
-    double F1 = 0;     // L-bend: the force along leg 1, N
-    double F2 = 0;     // L-bend: the force along leg 2, N
+    double F = 0;  // U-loop: the force along the axis, N
+    double F1 = 0; // L-bend: the force along leg 1, N
+    double F2 = 0; // L-bend: the force along leg 2, N
     /// U-loop: at the fixed points. L-bend: at the fixed point of leg 1.
     double M1 = 0;
     /// U-loop: on the top of the loop (constant along it). L-bend: at the fixed
@@ -100,9 +100,9 @@ struct BeamResult {
     /// The largest stress magnitude over the line, MPa: |M|·i·D/(2·I) in the
     /// bends, |M|·D/(2·I) on straight pipe.
     double sigma = 0;
-    double reserve = 0;  // 100 − 100·σ/σ_a, %
-    bool fails = false;  // σ > σ_a
-    double allowable = 0;  // σ_a, MPa: the method's, as the check compared against it
+    double reserve = 0;   // 100 − 100·σ/σ_a, %
+    bool fails = false;   // σ > σ_a
+    double allowable = 0; // σ_a, MPa: the method's, as the check compared against it
 };
 
 /// Why the beam check gave no result. `at` names the quantity: for a zero

@@ -22,4 +22,4 @@ std::string BeamSentence(const CheckResult &method, const BeamOutcome &beam)
     return StatusSentence(Judge(Criterion::Method, method, {}, beam));
 }
 
-}  // namespace dilatany
+} // namespace dilatany

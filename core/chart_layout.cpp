@@ -139,7 +139,7 @@ GridScale::GridScale(const design::Grid &grid) : m_grid(grid)
     const Int128 first = from.mantissa;
     const Int128 last = grid.At(grid.size() - 1).mantissa;
     int scale = from.scale;
-    Int128 toUnits = 1;  // grid units → axis units
+    Int128 toUnits = 1; // grid units → axis units
     Int128 low = first, high = last;
     if (first == last) {
         if (first == 0) {
@@ -184,8 +184,7 @@ GridScale::GridScale(const design::Grid &grid) : m_grid(grid)
         const int exponent = (step.t < 0 ? 0 : step.t) - axisScale;
         labels = TickLabels(mantissas, exponent);
         const double spacing = kPlotWidth / static_cast<double>(kHigh - kLow);
-        if (kHigh - kLow <= 1 ||
-            static_cast<double>(LongestLabel(labels)) * kLabelCharWidth + kLabelGap <= spacing)
+        if (kHigh - kLow <= 1 || static_cast<double>(LongestLabel(labels)) * kLabelCharWidth + kLabelGap <= spacing)
             break;
         step = step.Next();
     }
@@ -224,9 +223,9 @@ double GridScale::Value(std::size_t n) const
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const design::Decimal d = m_grid.At(n);
-    if (d.scale < 0)  // a grid of values from 10^17 on: mantissa·10^−scale
+    if (d.scale < 0) // a grid of values from 10^17 on: mantissa·10^−scale
     {
-        double power = 1;  // the same bits on every platform, unlike pow()
+        double power = 1; // the same bits on every platform, unlike pow()
         for (int k = 0; k < -d.scale; ++k)
             power *= 10;
         return static_cast<double>(d.mantissa) * power;
@@ -429,8 +428,7 @@ std::vector<std::vector<Sample>> SweepChart::Series::Pieces() const
 SweepChart::SweepChart(const design::Grid &grid, const InputField *inputField)
     : field(inputField), m_grid(grid), m_scale(grid), m_everyValue(grid.size() <= kColumns), m_stress(m_everyValue),
       m_beam(m_everyValue), m_governing(m_everyValue), m_allowable(m_everyValue)
-{
-}
+{}
 
 void SweepChart::Add(const Evaluation &outcome, bool passes)
 {
@@ -479,7 +477,8 @@ void SweepChart::Add(const design::GridOutcome &outcome, bool passes)
     }
     if (m_inRun) {
         m_runs.back().last = n;
-    } else if (!m_everyValue && !m_runs.empty() && m_scale.XBefore(n) < RunStart(m_runs.back()) + RunWidth(m_runs.back()) + kFinestGap) {
+    } else if (!m_everyValue && !m_runs.empty() &&
+               m_scale.XBefore(n) < RunStart(m_runs.back()) + RunWidth(m_runs.back()) + kFinestGap) {
         // A gap no drawing can show: within the unit a narrow run is drawn
         // wide, or narrower than the finest coordinate written.
         m_runs.back().last = n;
@@ -585,7 +584,7 @@ std::uint32_t GoverningColour(Criterion criterion)
     return kStressColour;
 }
 
-}  // namespace
+} // namespace
 
 Layout LayoutChart(const SweepChart &chart)
 {

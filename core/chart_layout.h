@@ -35,9 +35,9 @@ inline constexpr std::uint32_t kBackgroundColour = 0xffffff;
 inline constexpr std::uint32_t kInkColour = 0x000000;
 inline constexpr std::uint32_t kGridColour = 0xd0d0d0;
 inline constexpr std::uint32_t kPassColour = 0xc8ecc8;
-inline constexpr std::uint32_t kStressColour = 0x0050b0;    // the method's stress
-inline constexpr std::uint32_t kBeamColour = 0xd06000;      // the stress by beam theory
-inline constexpr std::uint32_t kStricterColour = 0x000000;  // the stricter of the two
+inline constexpr std::uint32_t kStressColour = 0x0050b0;   // the method's stress
+inline constexpr std::uint32_t kBeamColour = 0xd06000;     // the stress by beam theory
+inline constexpr std::uint32_t kStricterColour = 0x000000; // the stricter of the two
 inline constexpr std::uint32_t kAllowableColour = 0xc00000;
 inline constexpr double kSeriesWidth = 2.5, kFrameWidth = 1.5, kGridWidth = 1;
 /// The governing stress is drawn over its curve in this width.
@@ -111,8 +111,8 @@ private:
     double Value(std::size_t n) const;
 
     design::Grid m_grid;
-    Int128 m_from = 0, m_step = 0;  // the grid, in units of the axis
-    Int128 m_low = 0, m_span = 0;   // the axis's first tick and its length, in the same units
+    Int128 m_from = 0, m_step = 0; // the grid, in units of the axis
+    Int128 m_low = 0, m_span = 0;  // the axis's first tick and its length, in the same units
     double m_lowValue = 0, m_highValue = 0;
     // Where doubles resolve the grid (its values are exact doubles or nearly,
     // and far apart for their size), points are placed from the values as
@@ -162,7 +162,7 @@ public:
     void Add(const Evaluation &outcome, bool passes);
 
     const InputField *field = nullptr;
-    std::optional<float> current;  // the file's own value of the input
+    std::optional<float> current; // the file's own value of the input
     /// The largest stress of the two answers at the file's own value, to
     /// keep it on the axis.
     std::optional<double> currentStress;
@@ -223,7 +223,7 @@ private:
         std::vector<std::vector<Sample>> m_pieces;
         std::vector<Sample> m_open;
         bool m_isOpen = false;
-        bool m_openStartedInColumn = false;  // after a fault in the current column
+        bool m_openStartedInColumn = false; // after a fault in the current column
         Extremes m_column, m_middle;
         std::size_t m_columnIndex = 0;
         bool m_faultInColumn = false;
@@ -249,7 +249,7 @@ struct LegendEntry {
     std::uint32_t colour = 0;
     bool dashed = false;
     Text text;
-    double width = kSeriesWidth;  // of the line sample
+    double width = kSeriesWidth; // of the line sample
 };
 
 /// A tick drawn: its grid line across the plot and its label beside the axis.
@@ -278,19 +278,19 @@ struct Curve {
 /// file's value, the axis titles and the legend.
 struct Layout {
     Box picture{0, 0, kWidth, kHeight};
-    std::string title;  // "Napětí podle vstupu: …"
+    std::string title; // "Napětí podle vstupu: …"
     Box plot{kLeft, kTop, kPlotWidth, kPlotHeight};
     std::vector<Box> passing;
     std::vector<TickMark> xTicks, yTicks;
-    std::vector<std::vector<Point>> allowable;  // polylines
-    Curve governing, stress, beam;              // stress: the method's
+    std::vector<std::vector<Point>> allowable; // polylines
+    Curve governing, stress, beam;             // stress: the method's
     /// Arrows (three strokes each) where a curve leaves the plot, in the curve's colour.
     struct ClipMark {
         std::vector<Line> strokes;
         std::uint32_t colour = 0;
     };
     std::vector<ClipMark> clipMarks;
-    std::optional<Text> clipNote;  // says that curves are cut, where any is
+    std::optional<Text> clipNote; // says that curves are cut, where any is
     std::optional<CurrentMark> current;
     Text xTitle, yTitle;
     std::vector<LegendEntry> legend;

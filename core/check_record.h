@@ -14,10 +14,10 @@
 namespace dilatany {
 
 struct CheckRecord {
-    InputTexts texts;        // the box texts as typed
-    Evaluation evaluation;   // the result, the fault or the boxes that hold no number
-    CheckTrace trace;        // the check's own trace; the shape's empty one where no check ran
-    std::string_view faultAt;  // the step that faulted, empty otherwise
+    InputTexts texts;         // the box texts as typed
+    Evaluation evaluation;    // the result, the fault or the boxes that hold no number
+    CheckTrace trace;         // the check's own trace; the shape's empty one where no check ran
+    std::string_view faultAt; // the step that faulted, empty otherwise
     /// The inputs as used (SI) and the quantities, only those that describe
     /// the inputs (none at or after a faulting step); empty where no check ran.
     std::vector<TraceValue> inputsUsed;

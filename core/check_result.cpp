@@ -13,12 +13,9 @@ std::string_view VerdictText(const CheckResult &result)
 std::string_view FaultName(FpFault fault)
 {
     switch (fault) {
-    case FpFault::DivisionByZero:
-        return "division-by-zero";
-    case FpFault::Overflow:
-        return "overflow";
-    case FpFault::InvalidOperation:
-        return "invalid-operation";
+    case FpFault::DivisionByZero: return "division-by-zero";
+    case FpFault::Overflow: return "overflow";
+    case FpFault::InvalidOperation: return "invalid-operation";
     }
     return "invalid-operation";
 }

@@ -11,9 +11,9 @@ namespace dilatany {
 
 /// The results of a check, all single precision.
 struct CheckResult {
-    float allowable = 0;  // σ_a, MPa
-    float stress = 0;     // σ, MPa
-    float reserve = 0;    // 100 − 100·σ/σ_a, %
+    float allowable = 0; // σ_a, MPa
+    float stress = 0;    // σ, MPa
+    float reserve = 0;   // 100 − 100·σ/σ_a, %
     /// Fail exactly when the stress is greater than the allowable stress.
     bool fails() const { return stress > allowable; }
 };

@@ -73,7 +73,7 @@ using CheckSteps = CheckStepsOf<>;
 
 // Constants shared by both checks, each in the precision in which it enters
 // the arithmetic.
-inline constexpr float kPi = 3.14159265358979323846f;  // 3.1415927410125732
+inline constexpr float kPi = 3.14159265358979323846f; // 3.1415927410125732
 inline constexpr float kMillimetresPerMetre = 1000.0f;
 inline constexpr double kPascalsPerMegapascal = 1000000.0;
 inline constexpr double kSafetyFactor = 1.35;
@@ -81,7 +81,13 @@ inline constexpr double kIntensificationCoefficient = 0.9;
 inline constexpr double kFlexibilityCoefficient = 1.52;
 inline constexpr float kPercent = 100.0f;
 
-inline double IntensificationExponent() { return -2.0 / 3.0; }
-inline double FlexibilityExponent() { return -5.0 / 6.0; }
+inline double IntensificationExponent()
+{
+    return -2.0 / 3.0;
+}
+inline double FlexibilityExponent()
+{
+    return -5.0 / 6.0;
+}
 
 } // namespace dilatany

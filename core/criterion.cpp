@@ -57,7 +57,7 @@ std::string BesideTheMethod(const Answer &method, const Answer &beam)
     return "Kontrola podle teorie nosníků: " + figures + (beamFails ? ", nevyhovuje." : ", vyhovuje.");
 }
 
-}  // namespace
+} // namespace
 
 std::span<const Criterion> Criteria()
 {
@@ -221,4 +221,4 @@ std::vector<TraceValue> BeamLoads(const BeamResult &beam)
             {"M2", beam.M2, true}};
 }
 
-}  // namespace dilatany
+} // namespace dilatany

@@ -20,9 +20,9 @@
 namespace dilatany {
 
 enum class Criterion : std::uint8_t {
-    Method,    // the program's method decides, as it always has: the default
-    Beam,      // the check by beam theory decides
-    Stricter,  // the one with the smaller reserve decides; on equal reserves the method
+    Method,   // the program's method decides, as it always has: the default
+    Beam,     // the check by beam theory decides
+    Stricter, // the one with the smaller reserve decides; on equal reserves the method
 };
 
 inline constexpr Criterion kDefaultCriterion = Criterion::Method;
@@ -49,15 +49,15 @@ struct Answer {
     Source source = Source::Method;
 
     struct Result {
-        double allowable = 0;  // σ_a, MPa (the method's single)
-        double stress = 0;     // σ, MPa: the method's single or the beam check's double
-        double reserve = 0;    // %, before rounding for the labels
+        double allowable = 0; // σ_a, MPa (the method's single)
+        double stress = 0;    // σ, MPa: the method's single or the beam check's double
+        double reserve = 0;   // %, before rounding for the labels
         bool fails = false;
     };
     std::optional<Result> result;
     std::optional<FpFault> fault;
-    std::string_view faultAt;  // the step of the fault (a method step or a beam step)
-    bool unreadable = false;   // boxes that hold no number: no check ran
+    std::string_view faultAt; // the step of the fault (a method step or a beam step)
+    bool unreadable = false;  // boxes that hold no number: no check ran
 
     /// A result with the verdict "Vyhovuje" and, when asked, a reserve of at
     /// least that many percent, compared before rounding.
@@ -109,4 +109,4 @@ std::optional<double> LargestStress(const Judgement &judgement);
 /// JSON keys: U-loop F, M1; L-bend F1, F2, F (their resultant), M1, M2.
 std::vector<TraceValue> BeamLoads(const BeamResult &beam);
 
-}  // namespace dilatany
+} // namespace dilatany

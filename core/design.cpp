@@ -102,7 +102,7 @@ std::optional<Decimal> ShortestDecimal(float value)
     const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     if (written.ec != std::errc())
         return std::nullopt;
-    const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf));  // "-1.2345e+07"
+    const std::string_view text(buf, static_cast<std::size_t>(written.ptr - buf)); // "-1.2345e+07"
     const std::size_t e = text.find('e');
     if (e == std::string_view::npos)
         return std::nullopt;
@@ -201,8 +201,7 @@ std::string DecimalText(Decimal value)
 
 Grid::Grid(Decimal from, Decimal to, Decimal step, std::size_t count)
     : m_from(from), m_to(to), m_step(step), m_count(count)
-{
-}
+{}
 
 Decimal Grid::At(std::size_t n) const
 {
@@ -296,22 +295,22 @@ std::optional<Grid> DefaultGrid(const InputField &field, std::string_view text)
     const std::optional<Decimal> v = ShortestDecimal(*value);
     if (!v)
         return std::nullopt;
-    const std::int64_t span = 2 * (v->mantissa < 0 ? -v->mantissa : v->mantissa);  // 2·|v| in units of 10^−scale
+    const std::int64_t span = 2 * (v->mantissa < 0 ? -v->mantissa : v->mantissa); // 2·|v| in units of 10^−scale
 
     // The step c·10^t (in units of 10^−scale), c in {5, 2, 1}, the largest
     // with 300·c·10^t ≤ span. span < 2·10^9, so t runs from 7 down to −4,
     // where 300·c ≤ 10^4 ≤ span·10^4 holds for every span.
-    std::int64_t power = 10'000'000;  // 10^t for t ≥ 0
+    std::int64_t power = 10'000'000; // 10^t for t ≥ 0
     for (int t = 7; t >= -4; --t) {
         for (const std::int64_t c : {5, 2, 1}) {
             bool fits;
             if (t >= 0) {
                 fits = 300 * c * power <= span;
             } else {
-                std::int64_t divisor = 1;  // 10^−t
+                std::int64_t divisor = 1; // 10^−t
                 for (int k = 0; k < -t; ++k)
                     divisor *= 10;
-                fits = (300 * c + divisor - 1) / divisor <= span;  // 300·c ≤ span·10^−t
+                fits = (300 * c + divisor - 1) / divisor <= span; // 300·c ≤ span·10^−t
             }
             if (!fits)
                 continue;

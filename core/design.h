@@ -28,8 +28,8 @@ struct Decimal {
 
 /// Why a text is no usable decimal.
 enum class DecimalError {
-    NotADecimal,    // not of the form -?digits(.digits)?
-    TooManyDigits,  // a decimal, but with more than 17 significant digits
+    NotADecimal,   // not of the form -?digits(.digits)?
+    TooManyDigits, // a decimal, but with more than 17 significant digits
 };
 
 /// Reads a plain decimal: an optional minus sign, digits, optionally a period
@@ -66,16 +66,16 @@ public:
     Decimal step() const { return m_step; }
 
 private:
-    Decimal m_from, m_to, m_step;  // all three at one scale
+    Decimal m_from, m_to, m_step; // all three at one scale
     std::size_t m_count;
 };
 
 enum class GridError {
-    NotADecimal,       // FROM, TO or STEP is not a plain decimal
-    StepNotPositive,   // STEP is 0 or negative
-    ToBelowFrom,       // TO is less than FROM
-    TooManyValues,     // more than kMaxGridValues values
-    TooManyDigits,     // the values do not fit 17 significant digits at one scale
+    NotADecimal,     // FROM, TO or STEP is not a plain decimal
+    StepNotPositive, // STEP is 0 or negative
+    ToBelowFrom,     // TO is less than FROM
+    TooManyValues,   // more than kMaxGridValues values
+    TooManyDigits,   // the values do not fit 17 significant digits at one scale
 };
 
 /// The Czech text of a grid refusal.

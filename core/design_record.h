@@ -54,9 +54,9 @@ struct SolveRecord {
     Grid grid;
     std::optional<MinimumReserve> reserve;
     std::vector<PassingRun> runs;
-    std::string current;  // the set's own text of the input
-    bool currentPasses;   // whether the set as it is passes, with the reserve
-    Criterion criterion;  // what decided
+    std::string current; // the set's own text of the input
+    bool currentPasses;  // whether the set as it is passes, with the reserve
+    Criterion criterion; // what decided
 };
 
 SolveRecord ComputeSolve(const GridRun &run, const std::optional<MinimumReserve> &reserve);
@@ -67,7 +67,7 @@ struct SweepRow {
     const Evaluation &evaluation;
     const std::optional<BeamOutcome> &beam;
     const Judgement &judgement;
-    bool passes;  // the governing answer passes, without a reserve
+    bool passes; // the governing answer passes, without a reserve
 };
 
 /// Evaluates every grid value in order and hands each row to `visit`; stops

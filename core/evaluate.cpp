@@ -63,8 +63,7 @@ float *InputSlot(LBendInputs &in, Quantity q)
     case Quantity::tw: return &in.tw;
     case Quantity::tm: return &in.tm;
     case Quantity::L3:
-    case Quantity::Lf:
-        break;
+    case Quantity::Lf: break;
     }
     return nullptr;
 }
@@ -79,14 +78,14 @@ Evaluation Evaluate(const InputTexts &texts, CheckTrace *trace)
 std::vector<TraceValue> TraceQuantities(const CheckTrace &trace)
 {
     if (const auto *u = std::get_if<ULoopTrace>(&trace)) {
-        return {{"I", u->I},   {"lambda", u->lambda}, {"i", u->i},   {"k", u->k},   {"dL", u->dL},
-                {"Ls", u->Ls}, {"yc", u->yc},         {"B", u->B, true},            {"Ix", u->Ix},
-                {"F", u->F},   {"y2", u->y2},         {"ymax", u->ymax},            {"M", u->M}};
+        return {{"I", u->I},   {"lambda", u->lambda}, {"i", u->i},       {"k", u->k},   {"dL", u->dL},
+                {"Ls", u->Ls}, {"yc", u->yc},         {"B", u->B, true}, {"Ix", u->Ix}, {"F", u->F},
+                {"y2", u->y2}, {"ymax", u->ymax},     {"M", u->M}};
     }
     const LBendTrace &l = std::get<LBendTrace>(trace);
-    return {{"I", l.I},     {"lambda", l.lambda}, {"i", l.i},   {"k", l.k},   {"Ls", l.Ls},   {"xc", l.xc},
-            {"yc", l.yc},   {"Ix", l.Ix},         {"Iy", l.Iy}, {"Ixy", l.Ixy}, {"d1", l.d1}, {"d2", l.d2},
-            {"F1", l.F1},   {"F2", l.F2},         {"MO", l.MO}, {"M2", l.M2}, {"M", l.M}};
+    return {{"I", l.I},   {"lambda", l.lambda}, {"i", l.i},   {"k", l.k},     {"Ls", l.Ls}, {"xc", l.xc},
+            {"yc", l.yc}, {"Ix", l.Ix},         {"Iy", l.Iy}, {"Ixy", l.Ixy}, {"d1", l.d1}, {"d2", l.d2},
+            {"F1", l.F1}, {"F2", l.F2},         {"MO", l.MO}, {"M2", l.M2},   {"M", l.M}};
 }
 
 std::vector<TraceValue> TraceInputs(const CheckTrace &trace)
@@ -96,17 +95,31 @@ std::vector<TraceValue> TraceInputs(const CheckTrace &trace)
     auto add = [&](Quantity q, float value) { values.push_back({QuantityKey(q), value}); };
     if (const auto *u = std::get_if<ULoopTrace>(&trace)) {
         const ULoopUsedInputs &in = u->inputs;
-        for (const auto &[q, value] : {std::pair{Quantity::D, in.D}, {Quantity::s, in.s}, {Quantity::R, in.R},
-                                       {Quantity::L1, in.L1}, {Quantity::L2, in.L2}, {Quantity::L3, in.L3},
-                                       {Quantity::Lf, in.Lf}, {Quantity::alpha, in.alpha}, {Quantity::E, in.E},
-                                       {Quantity::f, in.f}, {Quantity::tw, in.tw}, {Quantity::tm, in.tm}})
+        for (const auto &[q, value] : {std::pair{Quantity::D, in.D},
+                                       {Quantity::s, in.s},
+                                       {Quantity::R, in.R},
+                                       {Quantity::L1, in.L1},
+                                       {Quantity::L2, in.L2},
+                                       {Quantity::L3, in.L3},
+                                       {Quantity::Lf, in.Lf},
+                                       {Quantity::alpha, in.alpha},
+                                       {Quantity::E, in.E},
+                                       {Quantity::f, in.f},
+                                       {Quantity::tw, in.tw},
+                                       {Quantity::tm, in.tm}})
             add(q, value);
         return values;
     }
     const LBendUsedInputs &in = std::get<LBendTrace>(trace).inputs;
-    for (const auto &[q, value] : {std::pair{Quantity::D, in.D}, {Quantity::s, in.s}, {Quantity::R, in.R},
-                                   {Quantity::L1, in.L1}, {Quantity::L2, in.L2}, {Quantity::alpha, in.alpha},
-                                   {Quantity::E, in.E}, {Quantity::f, in.f}, {Quantity::tw, in.tw},
+    for (const auto &[q, value] : {std::pair{Quantity::D, in.D},
+                                   {Quantity::s, in.s},
+                                   {Quantity::R, in.R},
+                                   {Quantity::L1, in.L1},
+                                   {Quantity::L2, in.L2},
+                                   {Quantity::alpha, in.alpha},
+                                   {Quantity::E, in.E},
+                                   {Quantity::f, in.f},
+                                   {Quantity::tw, in.tw},
                                    {Quantity::tm, in.tm}})
         add(q, value);
     return values;

@@ -21,7 +21,7 @@ namespace dilatany::fp {
 
 class Value {
 public:
-    constexpr Value(double v) : m_v(v) {}  // NOLINT: implicit from plain numbers by design
+    constexpr Value(double v) : m_v(v) {} // NOLINT: implicit from plain numbers by design
     constexpr Value(double v, FpFault fault) : m_v(v), m_fault(Code(fault)) {}
 
     double value() const { return m_v; }
@@ -46,7 +46,10 @@ public:
 
 private:
     // The fault is kept as one byte, 0 for none, so a Value stays two words.
-    static constexpr unsigned char Code(FpFault fault) { return static_cast<unsigned char>(static_cast<int>(fault) + 1); }
+    static constexpr unsigned char Code(FpFault fault)
+    {
+        return static_cast<unsigned char>(static_cast<int>(fault) + 1);
+    }
     constexpr Value(double v, unsigned char code) : m_v(v), m_fault(code) {}
 
     // A result of an operand that already faulted keeps the left operand's
@@ -67,7 +70,8 @@ private:
 #if defined(__GNUC__)
     [[gnu::noinline]]
 #endif
-    static Value classify(Value a, Value b, double r)
+    static Value
+    classify(Value a, Value b, double r)
     {
         if (a.m_fault | b.m_fault)
             return inherit(a, b, r);

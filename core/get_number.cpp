@@ -9,8 +9,14 @@
 namespace dilatany {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Counts and exponents are kept within ±10^18, far beyond any decision
 // below (which looks at ±50) and small enough that a sum of three of them
@@ -18,7 +24,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // of digits are judged by their real magnitude.
 constexpr std::int64_t kSaturation = 1'000'000'000'000'000'000;
 
-std::int64_t Saturated(std::int64_t v) { return std::clamp(v, -kSaturation, kSaturation); }
+std::int64_t Saturated(std::int64_t v)
+{
+    return std::clamp(v, -kSaturation, kSaturation);
+}
 
 // Significant digits handed to from_chars. A single-precision value and a
 // midpoint between two neighbours have at most 113 significant decimal
@@ -55,10 +64,10 @@ std::optional<float> ParseNumber(std::string_view text)
         ++pos;
     }
     std::int64_t digitsBeforePoint = 0;
-    std::int64_t zerosBeforeFirst = 0;  // zeros before the first significant digit
-    std::string significant;            // from the first non-zero digit, at most kKeptDigits
-    std::size_t pendingZeros = 0;       // zeros after the last kept non-zero digit
-    bool sticky = false;                // a non-zero digit beyond kKeptDigits
+    std::int64_t zerosBeforeFirst = 0; // zeros before the first significant digit
+    std::string significant;           // from the first non-zero digit, at most kKeptDigits
+    std::size_t pendingZeros = 0;      // zeros after the last kept non-zero digit
+    bool sticky = false;               // a non-zero digit beyond kKeptDigits
     bool seenPoint = false;
     bool anyDigit = false;
     for (; pos < text.size(); ++pos) {

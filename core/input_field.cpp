@@ -98,8 +98,8 @@ std::span<const InputField> Fields(Shape shape)
 const InputField *FindField(Shape shape, int index)
 {
     const auto fields = Fields(shape);
-    const auto it = std::find_if(fields.begin(), fields.end(),
-                                 [index](const InputField &f) { return f.index == index; });
+    const auto it =
+        std::find_if(fields.begin(), fields.end(), [index](const InputField &f) { return f.index == index; });
     return it == fields.end() ? nullptr : &*it;
 }
 
@@ -134,7 +134,10 @@ std::span<const ResultCaption> ResultCaptions(Shape shape)
     return shape == Shape::ULoop ? std::span<const ResultCaption>(kULoop) : std::span<const ResultCaption>(kLBend);
 }
 
-std::string_view AllowableCaption(Shape shape) { return ResultCaptions(shape)[0].caption; }
+std::string_view AllowableCaption(Shape shape)
+{
+    return ResultCaptions(shape)[0].caption;
+}
 
 InputTexts DefaultTexts(Shape shape)
 {

@@ -25,25 +25,25 @@ std::string_view QuantityKey(Quantity quantity);
 /// in is the field's siUnit.
 enum class Scaling {
     AsTyped,
-    MillimetresToMetres,   // divided by 1000
-    MegapascalsToPascals,  // multiplied by 1000000
-    StrengthToAllowable,   // divided by 1.35, gives the allowable stress in MPa
+    MillimetresToMetres,  // divided by 1000
+    MegapascalsToPascals, // multiplied by 1000000
+    StrengthToAllowable,  // divided by 1.35, gives the allowable stress in MPa
 };
 
 /// One input box of a calculation window. Texts are UTF-8, exactly as the
 /// window shows them (trailing blanks of the captions included).
 struct InputField {
-    std::int16_t index;            // index in the window's Text1 array
+    std::int16_t index; // index in the window's Text1 array
     std::string_view caption;
-    std::string_view unit;         // the unit typed, as the window writes it: "[mm]"
+    std::string_view unit; // the unit typed, as the window writes it: "[mm]"
     std::string_view defaultText;
-    std::string_view group;        // "Geometrie", "Materiál" or "Teploty"
-    Quantity quantity;             // its key is QuantityKey(quantity)
-    std::string_view symbol;       // "α", "t_w", "L_f"
-    Scaling scaling;               // from the unit typed to siUnit
-    std::string_view meaning;      // a short Czech meaning: "vnější průměr potrubí"
-    std::string_view siUnit;       // the unit the check uses it in: "m", "Pa", "°C"
-    std::string_view note = {};    // a second caption line under the caption, if any
+    std::string_view group;     // "Geometrie", "Materiál" or "Teploty"
+    Quantity quantity;          // its key is QuantityKey(quantity)
+    std::string_view symbol;    // "α", "t_w", "L_f"
+    Scaling scaling;            // from the unit typed to siUnit
+    std::string_view meaning;   // a short Czech meaning: "vnější průměr potrubí"
+    std::string_view siUnit;    // the unit the check uses it in: "m", "Pa", "°C"
+    std::string_view note = {}; // a second caption line under the caption, if any
 };
 
 /// The input of the shape with that key (QuantityKey), or nullptr.

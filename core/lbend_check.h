@@ -11,31 +11,31 @@ namespace dilatany {
 
 /// The ten inputs as converted from the boxes, unscaled, in the units typed.
 struct LBendInputs {
-    float D = 0;      // outside diameter, mm
-    float s = 0;      // wall thickness, mm
-    float R = 0;      // bend radius to the centre line, mm
-    float L1 = 0;     // length of leg 1, m
-    float L2 = 0;     // length of leg 2, m
-    float alpha = 0;  // thermal expansion coefficient, 1/K
-    float E = 0;      // modulus of elasticity, MPa
-    float f = 0;      // strength, MPa
-    float tw = 0;     // water temperature, °C
-    float tm = 0;     // installation temperature, °C
+    float D = 0;     // outside diameter, mm
+    float s = 0;     // wall thickness, mm
+    float R = 0;     // bend radius to the centre line, mm
+    float L1 = 0;    // length of leg 1, m
+    float L2 = 0;    // length of leg 2, m
+    float alpha = 0; // thermal expansion coefficient, 1/K
+    float E = 0;     // modulus of elasticity, MPa
+    float f = 0;     // strength, MPa
+    float tw = 0;    // water temperature, °C
+    float tm = 0;    // installation temperature, °C
 };
 
 /// The inputs as the check used them: after the leg exchange and the bend
 /// test, scaled to SI.
 struct LBendUsedInputs {
-    float D = 0;      // outside diameter, m
-    float s = 0;      // wall thickness, m
-    float R = 0;      // bend radius, m; 0 where the bend counts as a sharp corner
-    float L1 = 0;     // the longer leg, m
-    float L2 = 0;     // the shorter leg (or the equal one), m
-    float alpha = 0;  // 1/K
-    float E = 0;      // Pa
-    float f = 0;      // strength in MPa, as typed; the check divides it by 1.35
-    float tw = 0;     // °C
-    float tm = 0;     // °C
+    float D = 0;     // outside diameter, m
+    float s = 0;     // wall thickness, m
+    float R = 0;     // bend radius, m; 0 where the bend counts as a sharp corner
+    float L1 = 0;    // the longer leg, m
+    float L2 = 0;    // the shorter leg (or the equal one), m
+    float alpha = 0; // 1/K
+    float E = 0;     // Pa
+    float f = 0;     // strength in MPa, as typed; the check divides it by 1.35
+    float tw = 0;    // °C
+    float tm = 0;    // °C
 };
 
 /// The named intermediates of an L-bend check, for tests and diagnostics, in
@@ -45,8 +45,8 @@ struct LBendTrace {
     LBendUsedInputs inputs;
     float I = 0, lambda = 0, i = 0, k = 0, Ls = 0, xc = 0, yc = 0;
     float Ix = 0, Iy = 0, Ixy = 0, d1 = 0, d2 = 0, F1 = 0, F2 = 0, MO = 0, M2 = 0, M = 0;
-    float allowable = 0;  // σ_a
-    float stress = 0;     // σ
+    float allowable = 0; // σ_a
+    float stress = 0;    // σ
     float reserve = 0;
     /// The key of the first step that faulted (one of LBendStepKeys()), empty
     /// when the check gave a result.

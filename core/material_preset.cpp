@@ -13,8 +13,14 @@ std::string MaterialPreset::alphaText() const
     return {buf, res.ptr};
 }
 
-std::string MaterialPreset::modulusText() const { return std::to_string(modulus); }
+std::string MaterialPreset::modulusText() const
+{
+    return std::to_string(modulus);
+}
 
-std::string MaterialPreset::strengthText() const { return std::to_string(strength); }
+std::string MaterialPreset::strengthText() const
+{
+    return std::to_string(strength);
+}
 
 } // namespace dilatany

@@ -7,9 +7,9 @@
 namespace dilatany {
 
 struct MaterialPreset {
-    double alpha;   // thermal expansion coefficient, 1/K
-    long modulus;   // modulus of elasticity, MPa
-    int strength;   // strength, MPa
+    double alpha; // thermal expansion coefficient, 1/K
+    long modulus; // modulus of elasticity, MPa
+    int strength; // strength, MPa
 
     /// The three box texts, for Text1(0), Text1(1) and Text1(2).
     std::string alphaText() const;

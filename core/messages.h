@@ -5,8 +5,8 @@
 #include "core/check_result.h"
 #include "core/evaluate.h"
 
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace dilatany {

@@ -28,6 +28,9 @@ double PrecisePower(double base, double exponent)
     return static_cast<double>(powq(static_cast<__float128>(base), static_cast<__float128>(exponent)));
 }
 
-std::uint64_t PrecisePowerCalls() { return g_preciseCalls.load(std::memory_order_relaxed); }
+std::uint64_t PrecisePowerCalls()
+{
+    return g_preciseCalls.load(std::memory_order_relaxed);
+}
 
 } // namespace dilatany

@@ -30,8 +30,14 @@ namespace dilatany {
 template <typename V>
 concept StepNumber = std::same_as<V, double> || std::same_as<V, fp::Value>;
 
-inline double PlainValue(double x) { return x; }
-inline double PlainValue(fp::Value x) { return x.value(); }
+inline double PlainValue(double x)
+{
+    return x;
+}
+inline double PlainValue(fp::Value x)
+{
+    return x.value();
+}
 
 /// x², correctly rounded for any double x.
 template <StepNumber V>
@@ -65,7 +71,10 @@ std::uint64_t PrecisePowerCalls();
 
 /// The fast powers for SettledPower: the C library's pow, and x⁴ of a double
 /// as (x²)², within 4 units in the last place of the correctly rounded value.
-inline double LibraryPow(double base, double exponent) { return std::pow(base, exponent); }
+inline double LibraryPow(double base, double exponent)
+{
+    return std::pow(base, exponent);
+}
 inline double FourthByProducts(double base, double /*exponent 4*/)
 {
     const double square = base * base;
@@ -118,8 +127,8 @@ V SettledPower(V base, double exponent, Fast fast, Stored stored)
             return p;
     }
     if (std::isfinite(v)) {
-        using powers_detail::UlpsAway;
         using powers_detail::kMargin;
+        using powers_detail::UlpsAway;
         const double magnitude = std::fabs(v);
         const double sign = v < 0.0 ? -1.0 : 1.0;
         const float low = stored(sign * UlpsAway(magnitude, -kMargin));
@@ -127,7 +136,7 @@ V SettledPower(V base, double exponent, Fast fast, Stored stored)
         if (std::bit_cast<std::uint32_t>(low) == std::bit_cast<std::uint32_t>(high))
             return p;
     } else if constexpr (std::same_as<V, double>) {
-        return p;  // a fault: the step is evaluated again with checked values
+        return p; // a fault: the step is evaluated again with checked values
     }
     if constexpr (std::same_as<V, double>)
         return PrecisePower(base, exponent);

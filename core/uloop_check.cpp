@@ -9,13 +9,16 @@ namespace dilatany {
 namespace {
 
 constexpr std::string_view kStepKeys[] = {
-    "E", "D", "s", "R", "L1", "L2", "L3", "sigma_a", "I", "lambda", "i",
-    "k", "dL", "Ls", "yc", "Ix", "F", "y2", "M", "sigma", "reserve",
+    "E", "D",  "s",  "R",  "L1", "L2", "L3", "sigma_a", "I",     "lambda",  "i",
+    "k", "dL", "Ls", "yc", "Ix", "F",  "y2", "M",       "sigma", "reserve",
 };
 
 } // namespace
 
-std::span<const std::string_view> ULoopStepKeys() { return kStepKeys; }
+std::span<const std::string_view> ULoopStepKeys()
+{
+    return kStepKeys;
+}
 
 namespace {
 
@@ -23,7 +26,7 @@ template <bool kCheckEveryStep>
 CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
 {
     using fp::Value;
-    constexpr float kTwoPi = 6.28318530717958647692f;  // 6.2831854820251465
+    constexpr float kTwoPi = 6.28318530717958647692f; // 6.2831854820251465
     const double halfPi = static_cast<double>(kPi) / 2.0;
     const double kBendMoment1 = 10.28;
     const double kBendMoment2 = 9.42;
@@ -32,24 +35,57 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
     // Each step is a generic lambda over its number type V (see CheckSteps).
     CheckStepsOf<kCheckEveryStep> step;
     // 1. Scaling to metres, pascals and the allowable stress.
-    const float E = step("E", [&](auto t) { using V = decltype(t); return V(in.E) * kPascalsPerMegapascal; });
-    const float D = step("D", [&](auto t) { using V = decltype(t); return V(in.D) / kMillimetresPerMetre; });
-    const float s = step("s", [&](auto t) { using V = decltype(t); return V(in.s) / kMillimetresPerMetre; });
-    float R = step("R", [&](auto t) { using V = decltype(t); return V(in.R) / kMillimetresPerMetre; });
-    const float L1 = step("L1", [&](auto t) { using V = decltype(t); return V(in.L1) / kMillimetresPerMetre; });
-    const float L2 = step("L2", [&](auto t) { using V = decltype(t); return V(in.L2) / kMillimetresPerMetre; });
-    const float L3 = step("L3", [&](auto t) { using V = decltype(t); return V(in.L3) / kMillimetresPerMetre; });
-    const float allowable = step("sigma_a", [&](auto t) { using V = decltype(t); return V(in.f) / kSafetyFactor; });
+    const float E = step("E", [&](auto t) {
+        using V = decltype(t);
+        return V(in.E) * kPascalsPerMegapascal;
+    });
+    const float D = step("D", [&](auto t) {
+        using V = decltype(t);
+        return V(in.D) / kMillimetresPerMetre;
+    });
+    const float s = step("s", [&](auto t) {
+        using V = decltype(t);
+        return V(in.s) / kMillimetresPerMetre;
+    });
+    float R = step("R", [&](auto t) {
+        using V = decltype(t);
+        return V(in.R) / kMillimetresPerMetre;
+    });
+    const float L1 = step("L1", [&](auto t) {
+        using V = decltype(t);
+        return V(in.L1) / kMillimetresPerMetre;
+    });
+    const float L2 = step("L2", [&](auto t) {
+        using V = decltype(t);
+        return V(in.L2) / kMillimetresPerMetre;
+    });
+    const float L3 = step("L3", [&](auto t) {
+        using V = decltype(t);
+        return V(in.L3) / kMillimetresPerMetre;
+    });
+    const float allowable = step("sigma_a", [&](auto t) {
+        using V = decltype(t);
+        return V(in.f) / kSafetyFactor;
+    });
     const float Lf = in.Lf, alpha = in.alpha, tw = in.tw, tm = in.tm;
 
     // 2. A radius below half the diameter counts as a sharp corner.
-    if (step("R", [&](auto t) { using V = decltype(t); return V(D) / 2.0; }) > R)
+    if (step("R", [&](auto t) {
+            using V = decltype(t);
+            return V(D) / 2.0;
+        }) > R)
         R = 0;
 
     // 3. Radii of the pipe section, kept in double.
-    const auto ro = [&](auto t) { using V = decltype(t); return V(D) / 2.0; };
+    const auto ro = [&](auto t) {
+        using V = decltype(t);
+        return V(D) / 2.0;
+    };
     const auto ri = [&](auto t) { return ro(t) - s; };
-    const auto rm = [&](auto t) { using V = decltype(t); return ro(t) - V(s) / 2.0; };
+    const auto rm = [&](auto t) {
+        using V = decltype(t);
+        return ro(t) - V(s) / 2.0;
+    };
 
     // 4. Second moment of area. r_o is half a single, so r_o⁴ by products is
     // correctly rounded; r_i is a double and r_i⁴ is settled against I.
@@ -63,7 +99,10 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
     });
 
     // 5., 6. Flexibility characteristic; always formed, 1 without a bend.
-    float lambda = step("lambda", [&](auto t) { using V = decltype(t); return V(s) * R / Square(rm(t)); });
+    float lambda = step("lambda", [&](auto t) {
+        using V = decltype(t);
+        return V(s) * R / Square(rm(t));
+    });
     if (!(R > 0))
         lambda = 1;
 
@@ -71,8 +110,8 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
     float i = step("i", [&](auto t) {
         using V = decltype(t);
         return SettledPower(V(lambda), IntensificationExponent(), LibraryPow,
-                            [](double p) { return static_cast<float>(p * kIntensificationCoefficient); })
-               * kIntensificationCoefficient;
+                            [](double p) { return static_cast<float>(p * kIntensificationCoefficient); }) *
+               kIntensificationCoefficient;
     });
     if (i < 1)
         i = 1;
@@ -81,12 +120,15 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
     const float k = step("k", [&](auto t) {
         using V = decltype(t);
         return SettledPower(V(lambda), FlexibilityExponent(), LibraryPow,
-                            [](double p) { return static_cast<float>(p * kFlexibilityCoefficient); })
-               * kFlexibilityCoefficient;
+                            [](double p) { return static_cast<float>(p * kFlexibilityCoefficient); }) *
+               kFlexibilityCoefficient;
     });
 
     // 9. Thermal elongation between the fixed points.
-    const float dL = step("dL", [&](auto t) { using V = decltype(t); return (V(tw) - tm) * (V(alpha) * Lf); });
+    const float dL = step("dL", [&](auto t) {
+        using V = decltype(t);
+        return (V(tw) - tm) * (V(alpha) * Lf);
+    });
 
     // 10. Elastic length: the four quarter bends count k times their length.
     const float Ls = step("Ls", [&](auto t) {
@@ -113,17 +155,29 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
     };
 
     // 13. Line moment used for the force.
-    const float Ix = step("Ix", [&](auto t) { using V = decltype(t); return Square(V(yc)) * Ls + lineMoment(t); });
+    const float Ix = step("Ix", [&](auto t) {
+        using V = decltype(t);
+        return Square(V(yc)) * Ls + lineMoment(t);
+    });
 
     // 14. The force that takes up the elongation.
-    const float F = step("F", [&](auto t) { using V = decltype(t); return ((V(E) * I) * dL) / Ix; });
+    const float F = step("F", [&](auto t) {
+        using V = decltype(t);
+        return ((V(E) * I) * dL) / Ix;
+    });
 
     // 15., 16. The larger distance from the elastic centre.
-    const float y2 = step("y2", [&](auto t) { using V = decltype(t); return (V(2.0) * R + L2) - yc; });
+    const float y2 = step("y2", [&](auto t) {
+        using V = decltype(t);
+        return (V(2.0) * R + L2) - yc;
+    });
     const float ymax = yc > y2 ? yc : y2;
 
     // 17. Largest bending moment.
-    const float M = step("M", [&](auto t) { using V = decltype(t); return V(F) * ymax; });
+    const float M = step("M", [&](auto t) {
+        using V = decltype(t);
+        return V(F) * ymax;
+    });
 
     // 18. Stress at the outer fibre, intensified by the bends, in MPa.
     const float stress = step("sigma", [&](auto t) {
@@ -139,8 +193,23 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
 
     if (trace) {
         *trace = {{D, s, R, L1, L2, L3, Lf, alpha, E, in.f, tw, tm},
-                  I, lambda, i, k, dL, Ls, yc, lineMoment(0.0), Ix, F, y2, ymax, M,
-                  allowable, stress, reserve, step.faultAt()};
+                  I,
+                  lambda,
+                  i,
+                  k,
+                  dL,
+                  Ls,
+                  yc,
+                  lineMoment(0.0),
+                  Ix,
+                  F,
+                  y2,
+                  ymax,
+                  M,
+                  allowable,
+                  stress,
+                  reserve,
+                  step.faultAt()};
     }
     if (step.fault())
         return *step.fault();
@@ -149,8 +218,14 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
 
 } // namespace
 
-CheckOutcome ULoopCheck(const ULoopInputs &in, ULoopTrace *trace) { return Check<false>(in, trace); }
+CheckOutcome ULoopCheck(const ULoopInputs &in, ULoopTrace *trace)
+{
+    return Check<false>(in, trace);
+}
 
-CheckOutcome ULoopCheckEveryStepChecked(const ULoopInputs &in, ULoopTrace *trace) { return Check<true>(in, trace); }
+CheckOutcome ULoopCheckEveryStepChecked(const ULoopInputs &in, ULoopTrace *trace)
+{
+    return Check<true>(in, trace);
+}
 
 } // namespace dilatany

@@ -11,34 +11,34 @@ namespace dilatany {
 
 /// The twelve inputs as converted from the boxes, unscaled, in the units typed.
 struct ULoopInputs {
-    float D = 0;      // outer diameter, mm
-    float s = 0;      // wall thickness, mm
-    float R = 0;      // bend radius to the centre line, mm
-    float L1 = 0;     // straight run beside the loop, mm
-    float L2 = 0;     // leg of the loop, mm
-    float L3 = 0;     // top of the loop, mm
-    float Lf = 0;     // distance between the fixed points, m
-    float alpha = 0;  // thermal expansion coefficient, 1/K
-    float E = 0;      // modulus of elasticity, MPa
-    float f = 0;      // strength, MPa
-    float tw = 0;     // water temperature, °C
-    float tm = 0;     // installation temperature, °C
+    float D = 0;     // outer diameter, mm
+    float s = 0;     // wall thickness, mm
+    float R = 0;     // bend radius to the centre line, mm
+    float L1 = 0;    // straight run beside the loop, mm
+    float L2 = 0;    // leg of the loop, mm
+    float L3 = 0;    // top of the loop, mm
+    float Lf = 0;    // distance between the fixed points, m
+    float alpha = 0; // thermal expansion coefficient, 1/K
+    float E = 0;     // modulus of elasticity, MPa
+    float f = 0;     // strength, MPa
+    float tw = 0;    // water temperature, °C
+    float tm = 0;    // installation temperature, °C
 };
 
 /// The inputs as the check used them: scaled to SI and after the bend test.
 struct ULoopUsedInputs {
-    float D = 0;      // outer diameter, m
-    float s = 0;      // wall thickness, m
-    float R = 0;      // bend radius, m; 0 where the bend counts as a sharp corner
-    float L1 = 0;     // m
-    float L2 = 0;     // m
-    float L3 = 0;     // m
-    float Lf = 0;     // m
-    float alpha = 0;  // 1/K
-    float E = 0;      // Pa
-    float f = 0;      // strength in MPa, as typed; the check divides it by 1.35
-    float tw = 0;     // °C
-    float tm = 0;     // °C
+    float D = 0;     // outer diameter, m
+    float s = 0;     // wall thickness, m
+    float R = 0;     // bend radius, m; 0 where the bend counts as a sharp corner
+    float L1 = 0;    // m
+    float L2 = 0;    // m
+    float L3 = 0;    // m
+    float Lf = 0;    // m
+    float alpha = 0; // 1/K
+    float E = 0;     // Pa
+    float f = 0;     // strength in MPa, as typed; the check divides it by 1.35
+    float tw = 0;    // °C
+    float tm = 0;    // °C
 };
 
 /// The named intermediates of a U-loop check, for tests and diagnostics, in SI
@@ -51,8 +51,8 @@ struct ULoopTrace {
     float I = 0, lambda = 0, i = 0, k = 0, dL = 0, Ls = 0, yc = 0;
     double B = 0;
     float Ix = 0, F = 0, y2 = 0, ymax = 0, M = 0;
-    float allowable = 0;  // σ_a
-    float stress = 0;     // σ
+    float allowable = 0; // σ_a
+    float stress = 0;    // σ
     float reserve = 0;
     /// The key of the first step that faulted (one of ULoopStepKeys()), empty
     /// when the check gave a result.

@@ -58,7 +58,7 @@ Cp1250Encoding EncodeCp1250(std::string_view text)
         return result;
     }
     result.bytes.reserve(text.size());
-    std::size_t start = 0;  // of the run not yet handed to the converter
+    std::size_t start = 0; // of the run not yet handed to the converter
     // Hands text[start, end) to the converter; false where it stopped early.
     const auto flush = [&](std::size_t end) {
         const std::size_t done = platform::EncodeCp1250Prefix(text.substr(start, end - start), result.bytes);

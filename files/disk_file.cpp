@@ -47,9 +47,9 @@ Expected<fs::path> ResolveLinks(fs::path path)
 std::string NameToken()
 {
     static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 random(std::random_device{}()
-                                        ^ static_cast<std::uint64_t>(
-                                            std::chrono::steady_clock::now().time_since_epoch().count()));
+    thread_local std::mt19937_64 random(
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::string token(6, '\0');
     for (char &c : token)
         c = kCharacters[random() % kCharacters.size()];
@@ -159,8 +159,7 @@ std::optional<SystemError> WriteInPlace(File &file, std::uint64_t oldSize, std::
 // temporary file beside it with its owner, group and permissions, renamed
 // over it. Where the temporary cannot be made in the folder or cannot be
 // given what the old file has, the file is written in place.
-std::optional<SystemError> ReplaceFile(const fs::path &target, File &old, std::uint64_t oldSize,
-                                       std::string_view bytes)
+std::optional<SystemError> ReplaceFile(const fs::path &target, File &old, std::uint64_t oldSize, std::string_view bytes)
 {
     Expected<Temporary> created = CreateTemporary(target);
     if (const SystemError *error = std::get_if<SystemError>(&created)) {
@@ -181,7 +180,10 @@ std::optional<SystemError> ReplaceFile(const fs::path &target, File &old, std::u
     return Commit(temporary, target, Into::ExistingFile, bytes);
 }
 
-SystemError Refusal(Reason reason) { return {reason, {}}; }
+SystemError Refusal(Reason reason)
+{
+    return {reason, {}};
+}
 
 } // namespace
 

@@ -54,8 +54,14 @@ struct Field {
     bool quoted = false;
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 // Consumes the comma or line end (CR LF, LF or CR) at `pos`, if any.
 std::size_t SkipDelimiter(std::string_view text, std::size_t pos)
@@ -113,9 +119,9 @@ std::vector<Field> SplitFields(std::string_view text)
 // separators, zero-width and direction marks, the wide blanks.
 bool IsInvisible(char32_t cp)
 {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xAD || (cp >= 0x2000 && cp <= 0x200F)
-        || (cp >= 0x2028 && cp <= 0x202F) || (cp >= 0x205F && cp <= 0x206F) || cp == 0x3000
-        || cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB);
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xAD || (cp >= 0x2000 && cp <= 0x200F) ||
+           (cp >= 0x2028 && cp <= 0x202F) || (cp >= 0x205F && cp <= 0x206F) || cp == 0x3000 || cp == 0xFEFF ||
+           (cp >= 0xFFF9 && cp <= 0xFFFB);
 }
 
 // How a message shows the character at text[0]: „≥“, or U+000D for one the
@@ -154,12 +160,12 @@ std::optional<std::size_t> EncodeText(std::string_view text, std::string &out)
 // Why a set cannot be saved: a character the file cannot carry, or a file
 // over the size that a load reads.
 struct UnsavableCharacter {
-    std::string caption;  // of the input, trimmed
-    std::string shown;    // the character, as a message shows it
+    std::string caption; // of the input, trimmed
+    std::string shown;   // the character, as a message shows it
 };
 struct UnsavableSize {
-    std::size_t size;     // of the file the set would give
-    std::string longest;  // the caption of the input with the longest text
+    std::size_t size;    // of the file the set would give
+    std::string longest; // the caption of the input with the longest text
 };
 using Encoded = std::variant<std::string, UnsavableCharacter, UnsavableSize>;
 
@@ -228,8 +234,7 @@ ReadResult ParseInputData(std::string_view bytes, Shape shape, std::string_view 
     if (fields.size() != order.size()) {
         const std::string count = std::to_string(fields.size());
         const std::string needed = std::to_string(order.size());
-        return FileError{FileError::Kind::WrongFieldCount,
-                         FillMessage(kWrongCount, {displayName, count, needed})};
+        return FileError{FileError::Kind::WrongFieldCount, FillMessage(kWrongCount, {displayName, count, needed})};
     }
     InputTexts texts;
     texts.shape = shape;

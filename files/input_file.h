@@ -20,25 +20,24 @@ inline constexpr std::size_t kMaxFileSize = 64 * 1024;
 
 struct FileError {
     enum class Kind {
-        CannotOpen,       // missing, unreadable
-        NotRegularFile,   // a directory, a device, ...
-        TooLarge,         // a file, or the file a set would give, over kMaxFileSize bytes
-        WrongFieldCount,  // fewer or more fields than the shape's inputs
-        CannotSave,       // the save failed
-        CannotCarry,      // a box text the format cannot hold unchanged
-        CannotSaveBack,   // a set read from a file that a save could not write back
-        NotUtf8,          // a file marked as UTF-8 whose text is not UTF-8
+        CannotOpen,      // missing, unreadable
+        NotRegularFile,  // a directory, a device, ...
+        TooLarge,        // a file, or the file a set would give, over kMaxFileSize bytes
+        WrongFieldCount, // fewer or more fields than the shape's inputs
+        CannotSave,      // the save failed
+        CannotCarry,     // a box text the format cannot hold unchanged
+        CannotSaveBack,  // a set read from a file that a save could not write back
+        NotUtf8,         // a file marked as UTF-8 whose text is not UTF-8
     };
     Kind kind;
-    std::string message;  // the Czech message for the user (UTF-8)
+    std::string message; // the Czech message for the user (UTF-8)
 };
 
 using ReadResult = std::variant<InputTexts, FileError>;
 
 /// Reads an input data file of the shape. `displayName` is the name as the
 /// user gave it, for the messages. Nothing is returned but a complete set.
-ReadResult ReadInputFile(const std::filesystem::path &path, Shape shape,
-                         std::string_view displayName);
+ReadResult ReadInputFile(const std::filesystem::path &path, Shape shape, std::string_view displayName);
 
 /// The bytes of an input data file, with the refusals of ReadInputFile for a
 /// file that cannot be opened, is no regular file or is too large; the

@@ -33,7 +33,7 @@ std::filesystem::path WrittenPath(const std::filesystem::path &path)
     return path;
 }
 
-}  // namespace
+} // namespace
 
 bool SameFile(const std::filesystem::path &givenA, const std::filesystem::path &givenB)
 {

@@ -20,16 +20,16 @@ namespace dilatany::files::platform {
 /// platform; whatever else the system reports is Other, shown in its own words.
 enum class Reason {
     Other,
-    NoSpace,             // the disk is full
-    PermissionDenied,    // the folder or the file may not be written
-    ReadOnlyFileSystem,  // the medium is mounted read-only or write-protected
-    TooLarge,            // the file would exceed a size limit
-    NameTooLong,         // the name or the path is too long
-    QuotaExceeded,       // the user's disk quota is used up
-    NotAFile,            // the name is a folder, a device, a pipe, ...
-    NotADirectory,       // a part of the path is no folder
-    ReadOnlyFile,        // the file exists and this user may not write it
-    NameTaken,           // a new file's name is taken; shown in the system's words
+    NoSpace,            // the disk is full
+    PermissionDenied,   // the folder or the file may not be written
+    ReadOnlyFileSystem, // the medium is mounted read-only or write-protected
+    TooLarge,           // the file would exceed a size limit
+    NameTooLong,        // the name or the path is too long
+    QuotaExceeded,      // the user's disk quota is used up
+    NotAFile,           // the name is a folder, a device, a pipe, ...
+    NotADirectory,      // a part of the path is no folder
+    ReadOnlyFile,       // the file exists and this user may not write it
+    NameTaken,          // a new file's name is taken; shown in the system's words
 };
 
 /// A failure of the system: its reason and the system's own text (UTF-8).
@@ -66,8 +66,8 @@ SystemError TooManyLinks();
 /// What stands at a path, its links followed.
 struct Look {
     bool exists = false;
-    bool regular = false;   // no folder, device or pipe, as far as the path tells
-    bool readOnly = false;  // read-only for everyone: the Windows attribute, no POSIX write bit
+    bool regular = false;  // no folder, device or pipe, as far as the path tells
+    bool readOnly = false; // read-only for everyone: the Windows attribute, no POSIX write bit
 };
 
 /// Looks at `path` without opening anything: nothing there is no failure.
@@ -97,7 +97,7 @@ public:
     std::optional<SystemError> Close();
 
 private:
-    static constexpr std::intptr_t kNone = -1;  // also INVALID_HANDLE_VALUE
+    static constexpr std::intptr_t kNone = -1; // also INVALID_HANDLE_VALUE
     std::intptr_t m_handle = kNone;
 };
 
@@ -112,9 +112,9 @@ Expected<File> OpenToWrite(const std::filesystem::path &path);
 
 /// What the open file is.
 struct Facts {
-    bool regular = false;  // a file on a disk, no device or pipe
+    bool regular = false; // a file on a disk, no device or pipe
     std::uint64_t size = 0;
-    std::uint64_t links = 1;  // the names the file has
+    std::uint64_t links = 1; // the names the file has
 };
 
 Expected<Facts> FactsOf(const File &file);

@@ -44,9 +44,15 @@ SystemError FromErrno(int error)
     return {reason, std::strerror(error)};
 }
 
-int Fd(const File &file) { return static_cast<int>(file.native()); }
+int Fd(const File &file)
+{
+    return static_cast<int>(file.native());
+}
 
-std::optional<SystemError> Failed(int error) { return FromErrno(error); }
+std::optional<SystemError> Failed(int error)
+{
+    return FromErrno(error);
+}
 
 Expected<File> Open(const fs::path &path, int flags, mode_t mode = 0)
 {
@@ -99,8 +105,7 @@ public:
     Converter(const char *to, const char *from) : m_cd(iconv_open(to, from))
     {
         if (m_cd == reinterpret_cast<iconv_t>(-1))
-            throw std::system_error(errno, std::generic_category(),
-                                    std::string("iconv_open ") + from + " -> " + to);
+            throw std::system_error(errno, std::generic_category(), std::string("iconv_open ") + from + " -> " + to);
     }
     ~Converter() { iconv_close(m_cd); }
     Converter(const Converter &) = delete;
@@ -121,7 +126,7 @@ public:
             const std::size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
             out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
             if (rc == static_cast<std::size_t>(-1) && errno != E2BIG)
-                break;  // EILSEQ or EINVAL: the caller looks at the byte
+                break; // EILSEQ or EINVAL: the caller looks at the byte
         }
         return in.size() - inLeft;
     }
@@ -144,7 +149,10 @@ Converter &Encoder()
 
 } // namespace
 
-SystemError ErrorFromCode(unsigned long code) { return FromErrno(static_cast<int>(code)); }
+SystemError ErrorFromCode(unsigned long code)
+{
+    return FromErrno(static_cast<int>(code));
+}
 
 void IgnoreFileSizeSignal()
 {
@@ -170,7 +178,10 @@ Expected<std::optional<fs::path>> LinkTarget(const fs::path &path)
     return std::optional<fs::path>(std::move(target));
 }
 
-SystemError TooManyLinks() { return FromErrno(ELOOP); }
+SystemError TooManyLinks()
+{
+    return FromErrno(ELOOP);
+}
 
 Expected<Look> LookAt(const fs::path &path)
 {
@@ -200,9 +211,15 @@ std::optional<SystemError> File::Close()
     return rc == 0 ? std::nullopt : Failed(errno);
 }
 
-Expected<File> OpenToRead(const fs::path &path) { return Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY); }
+Expected<File> OpenToRead(const fs::path &path)
+{
+    return Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+}
 
-Expected<File> OpenToWrite(const fs::path &path) { return Open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY); }
+Expected<File> OpenToWrite(const fs::path &path)
+{
+    return Open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY);
+}
 
 Expected<Facts> FactsOf(const File &file)
 {
@@ -341,7 +358,10 @@ std::optional<SystemError> MoveIntoPlace(const fs::path &temporary, const fs::pa
     return Rename(temporary, target);
 }
 
-void Remove(const fs::path &path) { ::unlink(path.c_str()); }
+void Remove(const fs::path &path)
+{
+    ::unlink(path.c_str());
+}
 
 std::string DecodeCp1250Defined(std::string_view bytes)
 {

@@ -46,13 +46,14 @@ std::string Utf8FromWide(std::wstring_view wide)
 std::string SystemText(DWORD code)
 {
     wchar_t *buffer = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-        0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    const DWORD length =
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
     std::wstring text = length > 0 && buffer ? std::wstring(buffer, length) : std::wstring();
     if (buffer)
         ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.'))
+    while (!text.empty() &&
+           (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.'))
         text.pop_back();
     if (text.empty())
         return "chyba " + std::to_string(code);
@@ -80,7 +81,10 @@ SystemError FromWindows(DWORD code)
     return {reason, SystemText(code)};
 }
 
-SystemError LastError() { return FromWindows(::GetLastError()); }
+SystemError LastError()
+{
+    return FromWindows(::GetLastError());
+}
 
 // An error of std::filesystem, which reports Windows codes or errno values.
 SystemError FromErrorCode(const std::error_code &ec)
@@ -98,9 +102,15 @@ SystemError FromErrorCode(const std::error_code &ec)
     return {reason, ec.message()};
 }
 
-HANDLE Native(const File &file) { return reinterpret_cast<HANDLE>(file.native()); }
+HANDLE Native(const File &file)
+{
+    return reinterpret_cast<HANDLE>(file.native());
+}
 
-std::optional<SystemError> Failed() { return LastError(); }
+std::optional<SystemError> Failed()
+{
+    return LastError();
+}
 
 bool SetLength(HANDLE file, std::uint64_t length)
 {
@@ -118,7 +128,10 @@ Expected<File> Opened(HANDLE handle)
 
 } // namespace
 
-SystemError ErrorFromCode(unsigned long code) { return FromWindows(static_cast<DWORD>(code)); }
+SystemError ErrorFromCode(unsigned long code)
+{
+    return FromWindows(static_cast<DWORD>(code));
+}
 
 Expected<std::optional<fs::path>> LinkTarget(const fs::path &path)
 {
@@ -140,7 +153,10 @@ Expected<std::optional<fs::path>> LinkTarget(const fs::path &path)
 void IgnoreFileSizeSignal()
 {}
 
-SystemError TooManyLinks() { return FromWindows(ERROR_CANT_RESOLVE_FILENAME); }
+SystemError TooManyLinks()
+{
+    return FromWindows(ERROR_CANT_RESOLVE_FILENAME);
+}
 
 Expected<Look> LookAt(const fs::path &path)
 {
@@ -195,7 +211,10 @@ Expected<Facts> FactsOf(const File &file)
 
 // ReplaceFileW keeps the old file's attributes, access list and creation
 // time, so none of them needs a write in place.
-bool HasOwnAttributes(const File &) { return false; }
+bool HasOwnAttributes(const File &)
+{
+    return false;
+}
 
 Expected<std::size_t> ReadSome(File &file, char *buffer, std::size_t size)
 {
@@ -249,10 +268,16 @@ Expected<File> CreateNew(const fs::path &path)
 }
 
 // A new file gets its attributes and access list from its folder.
-std::optional<SystemError> SetNewFileAttributes(File &) { return std::nullopt; }
+std::optional<SystemError> SetNewFileAttributes(File &)
+{
+    return std::nullopt;
+}
 
 // ReplaceFileW gives the new file the old one's attributes and access list.
-Copy CopyAttributes(File &, const File &, SystemError &) { return Copy::Done; }
+Copy CopyAttributes(File &, const File &, SystemError &)
+{
+    return Copy::Done;
+}
 
 std::optional<SystemError> Replace(const fs::path &target, const fs::path &temporary)
 {
@@ -269,7 +294,10 @@ std::optional<SystemError> MoveIntoPlace(const fs::path &temporary, const fs::pa
     return std::nullopt;
 }
 
-void Remove(const fs::path &path) { ::DeleteFileW(path.c_str()); }
+void Remove(const fs::path &path)
+{
+    ::DeleteFileW(path.c_str());
+}
 
 std::string DecodeCp1250Defined(std::string_view bytes)
 {

@@ -78,17 +78,13 @@ FileDialogRequest DataFileRequest(const QString &title)
 /// exactly the one call.
 class CalculationWindow::ModalDialog {
 public:
-    explicit ModalDialog(CalculationWindow &window)
-        : m_window(window)
-    {
-        ++m_window.m_modalDialogs;
-    }
+    explicit ModalDialog(CalculationWindow &window) : m_window(window) { ++m_window.m_modalDialogs; }
     ~ModalDialog()
     {
         if (--m_window.m_modalDialogs == 0 && m_window.m_closePutOff) {
             m_window.m_closePutOff = false;
-            QMetaObject::invokeMethod(&m_window, [window = &m_window] { window->close(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_window, [window = &m_window] { window->close(); }, Qt::QueuedConnection);
         }
     }
     ModalDialog(const ModalDialog &) = delete;
@@ -101,8 +97,7 @@ private:
 };
 
 CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegistry &windows)
-    : m_layout(layout)
-    , m_windows(windows)
+    : m_layout(layout), m_windows(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QLatin1String(layout.objectName));
@@ -116,19 +111,18 @@ CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegi
     for (const InputGroupPlace &group : layout.groups)
         groups.push_back(buildInputGroup(client, group));
 
-    auto *material = MakeButton(groups.at(static_cast<std::size_t>(layout.materialGroup)),
-                                QStringLiteral("Command2"), QStringLiteral("Nápověda"), WindowFont(),
-                                layout.materialButton.rect);
+    auto *material = MakeButton(groups.at(static_cast<std::size_t>(layout.materialGroup)), QStringLiteral("Command2"),
+                                QStringLiteral("Nápověda"), WindowFont(), layout.materialButton.rect);
     connect(material, &QPushButton::clicked, this, &CalculationWindow::onMaterialClicked);
     m_tabOrder.emplace(layout.materialButton.tabIndex, material);
 
-    auto *calculate = MakeButton(client, QStringLiteral("Command1"), QStringLiteral("Výpočet"),
-                                 ArialFont(kGroupPoints), layout.calculateButton.rect);
+    auto *calculate = MakeButton(client, QStringLiteral("Command1"), QStringLiteral("Výpočet"), ArialFont(kGroupPoints),
+                                 layout.calculateButton.rect);
     connect(calculate, &QPushButton::clicked, this, &CalculationWindow::onCalculateClicked);
     m_tabOrder.emplace(layout.calculateButton.tabIndex, calculate);
 
-    auto *exit = MakeButton(client, QStringLiteral("Command3"), QStringLiteral("Konec"),
-                            ArialFont(kGroupPoints), layout.exitButton.rect);
+    auto *exit = MakeButton(client, QStringLiteral("Command3"), QStringLiteral("Konec"), ArialFont(kGroupPoints),
+                            layout.exitButton.rect);
     connect(exit, &QPushButton::clicked, this, &CalculationWindow::onExitClicked);
     m_tabOrder.emplace(layout.exitButton.tabIndex, exit);
 
@@ -180,8 +174,8 @@ QGroupBox *CalculationWindow::buildInputGroup(QWidget *client, const InputGroupP
         m_boxes.emplace(place.index, box);
         m_tabOrder.emplace(place.tabIndex, box);
 
-        MakeLabel(frame, Indexed("Label1", place.captionLabel), FromUtf8(field->caption),
-                  captionFont, place.caption, place.captionAlignment);
+        MakeLabel(frame, Indexed("Label1", place.captionLabel), FromUtf8(field->caption), captionFont, place.caption,
+                  place.captionAlignment);
         MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(field->unit), captionFont,
                   {group.unitLeft, place.unitTop, kUnitWidth, kUnitHeight}, Qt::AlignLeft);
     }
@@ -202,8 +196,8 @@ void CalculationWindow::buildResults(QWidget *client)
         const ResultPlace &place = m_layout.results[i];
         const bool verdict = i == 3;
         const QFont font = ArialFont(kResultPoints, true, verdict);
-        auto *label = MakeLabel(frame, Indexed(m_layout.resultName, static_cast<int>(i)), QString(),
-                                font, place.rect, verdict ? m_layout.verdictAlignment : Qt::AlignLeft);
+        auto *label = MakeLabel(frame, Indexed(m_layout.resultName, static_cast<int>(i)), QString(), font, place.rect,
+                                verdict ? m_layout.verdictAlignment : Qt::AlignLeft);
         label->setWordWrap(false);
         if (verdict)
             MakeTextRed(label);
@@ -226,11 +220,10 @@ void CalculationWindow::buildResults(QWidget *client)
         const ResultCaption &texts = ResultCaptions(m_layout.shape)[i];
         const QString caption = FromUtf8(texts.caption);
         label->setAccessibleDescription(caption);
-        MakeLabel(frame, Indexed("Label1", place.captionLabel), caption, captionFont,
-                  place.captionRect, Qt::AlignRight);
-        MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(texts.unit),
-                  captionFont, {m_layout.resultUnitLeft, place.rect.top, kUnitWidth, kUnitHeight},
-                  Qt::AlignLeft);
+        MakeLabel(frame, Indexed("Label1", place.captionLabel), caption, captionFont, place.captionRect,
+                  Qt::AlignRight);
+        MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(texts.unit), captionFont,
+                  {m_layout.resultUnitLeft, place.rect.top, kUnitWidth, kUnitHeight}, Qt::AlignLeft);
     }
 }
 
@@ -414,15 +407,20 @@ void CalculationWindow::showResult(const CheckResult &result)
 
 void CalculationWindow::showResultTexts(const ResultTexts &texts)
 {
-    const std::array<const std::string *, 4> byLabel{&texts.allowable, &texts.stress, &texts.reserve,
-                                                     &texts.verdict};
+    const std::array<const std::string *, 4> byLabel{&texts.allowable, &texts.stress, &texts.reserve, &texts.verdict};
     for (int label : m_layout.writeOrder)
         setResultText(label, QString::fromStdString(*byLabel[static_cast<std::size_t>(label)]));
 }
 
-QString CalculationWindow::beamStatusText() const { return m_beamStatus->text(); }
+QString CalculationWindow::beamStatusText() const
+{
+    return m_beamStatus->text();
+}
 
-bool CalculationWindow::beamStatusWarns() const { return m_beamWarns; }
+bool CalculationWindow::beamStatusWarns() const
+{
+    return m_beamWarns;
+}
 
 void CalculationWindow::setBeamStatus(const QString &text, bool warns)
 {
@@ -486,8 +484,8 @@ void CalculationWindow::onExitClicked()
 {
     // The dialog's span ends before close(), so that an answer given with no
     // other dialog of the window up closes it at once.
-    const bool yes = ModalDialog(*this).dialogs().askYesNo(
-        this, QStringLiteral("Pozor"), QStringLiteral("Chcete opravdu opustit program?"));
+    const bool yes = ModalDialog(*this).dialogs().askYesNo(this, QStringLiteral("Pozor"),
+                                                           QStringLiteral("Chcete opravdu opustit program?"));
     if (yes)
         close();
 }
@@ -530,7 +528,7 @@ void CalculationWindow::onSaveTriggered()
         return;
     if (const auto error = files::WriteInputFile(ToPath(*fileName), inputTexts(), fileName->toStdString())) {
         ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Warning, title,
-                                        QString::fromStdString(error->message));
+                                                 QString::fromStdString(error->message));
         return;
     }
     m_dataFile = *fileName;
@@ -547,11 +545,10 @@ void CalculationWindow::onLoadTriggered()
     const auto fileName = ModalDialog(*this).dialogs().openFileName(this, DataFileRequest(title));
     if (!fileName)
         return;
-    const files::ReadResult read = files::ReadInputFile(ToPath(*fileName), m_layout.shape,
-                                                        fileName->toStdString());
+    const files::ReadResult read = files::ReadInputFile(ToPath(*fileName), m_layout.shape, fileName->toStdString());
     if (const auto *error = std::get_if<files::FileError>(&read)) {
         ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Warning, title,
-                                        QString::fromStdString(error->message));
+                                                 QString::fromStdString(error->message));
         return;
     }
     const InputTexts &texts = std::get<InputTexts>(read);

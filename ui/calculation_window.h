@@ -38,12 +38,12 @@ class WindowRegistry;
 /// Where one input box and its two labels stand inside their group box. The
 /// caption, unit and default text come from the field table of the shape.
 struct InputPlace {
-    int index;             // Text1(index)
+    int index; // Text1(index)
     int boxTop;
     int tabIndex;
-    int captionLabel;      // Label1(captionLabel)
+    int captionLabel; // Label1(captionLabel)
     TwipsRect caption;
-    int unitLabel;         // Label1(unitLabel)
+    int unitLabel; // Label1(unitLabel)
     int unitTop;
     Qt::Alignment captionAlignment = Qt::AlignRight;
 };
@@ -51,15 +51,15 @@ struct InputPlace {
 /// The second caption line of a box, e.g. "(ke střednici)"; its text is the
 /// note of the box's field.
 struct NotePlace {
-    int label;             // Label1(label)
-    int index;             // the box Text1(index) it belongs to
+    int label; // Label1(label)
+    int index; // the box Text1(index) it belongs to
     TwipsRect rect;
     double points;
 };
 
 /// A group box of input boxes; its caption is the group the fields name.
 struct InputGroupPlace {
-    const char *name;      // "Frame1", "Frame2(0)", "Frame3"
+    const char *name; // "Frame1", "Frame2(0)", "Frame3"
     TwipsRect rect;
     int boxLeft;
     int boxWidth;
@@ -86,14 +86,14 @@ struct ResultPlace {
 
 struct CalculationLayout {
     Shape shape;
-    const char *objectName;     // "Form2"
-    const char *title;          // set as the window is created
+    const char *objectName; // "Form2"
+    const char *title;      // set as the window is created
     int clientWidth;
     int clientHeight;
 
-    const char *menuName;       // "data" or "Data"
-    const char *saveCaption;    // "&Uložit"
-    const char *loadCaption;    // "&Načíst"
+    const char *menuName;    // "data" or "Data"
+    const char *saveCaption; // "&Uložit"
+    const char *loadCaption; // "&Načíst"
 
     std::span<const InputGroupPlace> groups;
     int materialGroup;          // which of `groups` holds the material button
@@ -101,10 +101,10 @@ struct CalculationLayout {
     ButtonPlace calculateButton;
     ButtonPlace exitButton;
     TwipsRect picture;
-    const char *drawing;        // resource path of the SVG
+    const char *drawing; // resource path of the SVG
 
-    TwipsRect resultsGroup;     // Frame4 "Výsledky"
-    const char *resultName;     // "Label3" or "Label2"
+    TwipsRect resultsGroup; // Frame4 "Výsledky"
+    const char *resultName; // "Label3" or "Label2"
     std::array<ResultPlace, 4> results;
     int resultUnitLeft;
     /// Labels 0 allowable stress, 1 stress, 2 reserve, 3 verdict, written in this order.
@@ -226,15 +226,15 @@ private:
     QActionGroup *m_criteria = nullptr;
     std::optional<QString> m_dataFile;
     std::array<QFont, 4> m_resultFonts;
-    std::array<QPalette, 4> m_resultPalettes;  // the designed look of each result label
+    std::array<QPalette, 4> m_resultPalettes; // the designed look of each result label
     std::array<ResultRoom, 4> m_resultRooms{};
     std::multimap<int, QWidget *> m_tabOrder;
     DesignChoice *m_designChoice = nullptr;
     QPointer<DetailsWindow> m_details;
     QPointer<RangeWindow> m_range;
     QPointer<ChartWindow> m_chart;
-    int m_modalDialogs = 0;       // this window's modal dialogs now running
-    bool m_closePutOff = false;   // a close arrived while one of them ran
+    int m_modalDialogs = 0;     // this window's modal dialogs now running
+    bool m_closePutOff = false; // a close arrived while one of them ran
 };
 
 } // namespace dilatany::ui

@@ -174,8 +174,7 @@ QImage ChartImage(const chart::Layout &layout, int width)
     return image;
 }
 
-ChartView::ChartView(QWidget *parent)
-    : QWidget(parent)
+ChartView::ChartView(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(360, 220);
@@ -201,9 +200,7 @@ void ChartView::paintEvent(QPaintEvent *)
 }
 
 ChartWindow::ChartWindow(CalculationWindow &window)
-    : QWidget(&window, Qt::Window)
-    , m_window(window)
-    , m_choice(window.designChoice())
+    : QWidget(&window, Qt::Window), m_window(window), m_choice(window.designChoice())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("prubeh"));

@@ -33,8 +33,8 @@ void Place(QWidget *widget, const QString &name, const QFont &font, const TwipsR
     widget->setGeometry(ToPixels(rect));
 }
 
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const TwipsRect &rect, Qt::Alignment alignment)
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font, const TwipsRect &rect,
+                  Qt::Alignment alignment)
 {
     auto *label = new QLabel(text, parent);
     Place(label, name, font, rect);
@@ -43,8 +43,8 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QFont &font, const TwipsRect &rect)
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                        const TwipsRect &rect)
 {
     auto *button = new QPushButton(caption, parent);
     Place(button, name, font, rect);

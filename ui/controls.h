@@ -28,12 +28,12 @@ QFont ArialFont(double points, bool bold = true, bool underline = false);
 void Place(QWidget *widget, const QString &name, const QFont &font, const TwipsRect &rect);
 
 /// A label on one or two lines (a caption that does not fit wraps inside the label).
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const TwipsRect &rect, Qt::Alignment alignment);
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font, const TwipsRect &rect,
+                  Qt::Alignment alignment);
 
 /// A push button that is never a default button: Enter in a box presses nothing.
-QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QFont &font, const TwipsRect &rect);
+QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                        const TwipsRect &rect);
 
 /// Sets the text colour of a label to pure red (RGB 255, 0, 0).
 void MakeTextRed(QLabel *label);

@@ -10,7 +10,7 @@ namespace {
 
 const QString kKey = QStringLiteral("posouzeni/kriterium");
 
-}  // namespace
+} // namespace
 
 CriterionSetting::CriterionSetting()
 {
@@ -31,4 +31,4 @@ void CriterionSetting::set(Criterion criterion)
     Q_EMIT changed(criterion);
 }
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

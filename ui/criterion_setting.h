@@ -29,4 +29,4 @@ private:
     Criterion m_value = kDefaultCriterion;
 };
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

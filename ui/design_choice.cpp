@@ -23,8 +23,7 @@ constexpr std::size_t kBusyFrom = 20'000;
 /// Holds the busy cursor for its lifetime.
 class BusyCursor {
 public:
-    explicit BusyCursor(bool busy)
-        : m_busy(busy)
+    explicit BusyCursor(bool busy) : m_busy(busy)
     {
         if (m_busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -82,8 +81,9 @@ std::variant<std::optional<double>, QString> ReadReserve(const QString &text)
     const auto decimal = design::ReadDecimal(utf8);
     if (const auto *error = std::get_if<design::DecimalError>(&decimal))
         return QStringLiteral("Rezerva „%1“ %2.")
-            .arg(trimmed, *error == design::DecimalError::TooManyDigits ? QStringLiteral("má více než 17 platných číslic")
-                                                                        : QStringLiteral("není desetinné číslo"));
+            .arg(trimmed, *error == design::DecimalError::TooManyDigits
+                              ? QStringLiteral("má více než 17 platných číslic")
+                              : QStringLiteral("není desetinné číslo"));
     double reserve = 0;
     const auto read = std::from_chars(utf8.data(), utf8.data() + utf8.size(), reserve);
     if (read.ec != std::errc() || read.ptr != utf8.data() + utf8.size())
@@ -91,9 +91,7 @@ std::variant<std::optional<double>, QString> ReadReserve(const QString &text)
     return std::optional<double>(reserve);
 }
 
-DesignChoice::DesignChoice(CalculationWindow &window)
-    : QObject(&window)
-    , m_window(window)
+DesignChoice::DesignChoice(CalculationWindow &window) : QObject(&window), m_window(window)
 {
     const std::vector<const InputField *> fields = window.inputsInTabOrder();
     if (!fields.empty())
@@ -177,7 +175,8 @@ void DesignChoice::compute()
         return finish();
     }
     answer.reserve = std::get<std::optional<double>>(reserve);
-    if (const std::optional<std::string> message = design::OtherInputsUnreadable(answer.texts, *m_field, *answer.grid)) {
+    if (const std::optional<std::string> message =
+            design::OtherInputsUnreadable(answer.texts, *m_field, *answer.grid)) {
         answer.refusal = FromUtf8(*message);
         return finish();
     }
@@ -190,9 +189,7 @@ void DesignChoice::compute()
     finish();
 }
 
-GridChooser::GridChooser(DesignChoice &choice, QWidget *parent)
-    : QWidget(parent)
-    , m_choice(choice)
+GridChooser::GridChooser(DesignChoice &choice, QWidget *parent) : QWidget(parent), m_choice(choice)
 {
     m_layout = new QGridLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -61,8 +61,8 @@ struct GridTexts {
 /// The last sweep: the texts and grid it ran on and what it found, or the
 /// refusal that kept it from running.
 struct DesignAnswer {
-    QString refusal;                 // empty when the sweep ran
-    InputTexts texts;                // the box texts it ran on
+    QString refusal;  // empty when the sweep ran
+    InputTexts texts; // the box texts it ran on
     const InputField *field = nullptr;
     std::optional<design::Grid> grid;
     std::optional<double> reserve;

@@ -13,9 +13,7 @@
 
 namespace dilatany::ui {
 
-DetailsWindow::DetailsWindow(CalculationWindow &window)
-    : QWidget(&window, Qt::Window)
-    , m_window(window)
+DetailsWindow::DetailsWindow(CalculationWindow &window) : QWidget(&window, Qt::Window), m_window(window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("podrobnosti"));

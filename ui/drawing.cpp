@@ -8,8 +8,7 @@
 namespace dilatany::ui {
 
 Drawing::Drawing(const QString &resource, QWidget *parent)
-    : QWidget(parent)
-    , m_source(std::make_unique<Source>(resource))
+    : QWidget(parent), m_source(std::make_unique<Source>(resource))
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -21,8 +20,8 @@ QRectF FitCentred(const QSizeF &size, const QRectF &bounds)
     if (size.isEmpty())
         return {};
     const QSizeF fitted = size.scaled(bounds.size(), Qt::KeepAspectRatio);
-    return {bounds.x() + (bounds.width() - fitted.width()) / 2,
-            bounds.y() + (bounds.height() - fitted.height()) / 2, fitted.width(), fitted.height()};
+    return {bounds.x() + (bounds.width() - fitted.width()) / 2, bounds.y() + (bounds.height() - fitted.height()) / 2,
+            fitted.width(), fitted.height()};
 }
 
 bool Drawing::isValid() const

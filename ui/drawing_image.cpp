@@ -18,10 +18,8 @@ QString ImageResource(const QString &svgResource)
 
 } // namespace
 
-Drawing::Source::Source(const QString &resource)
-    : m_image(ImageResource(resource))
-{
-}
+Drawing::Source::Source(const QString &resource) : m_image(ImageResource(resource))
+{}
 
 bool Drawing::Source::isValid() const
 {

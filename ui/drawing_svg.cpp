@@ -4,8 +4,7 @@
 
 namespace dilatany::ui {
 
-Drawing::Source::Source(const QString &resource)
-    : m_renderer(resource)
+Drawing::Source::Source(const QString &resource) : m_renderer(resource)
 {
     m_renderer.setAspectRatioMode(Qt::KeepAspectRatio);
 }

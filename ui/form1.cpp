@@ -25,8 +25,7 @@ constexpr TwipsRect kCredits[] = {
 
 } // namespace
 
-Form1::Form1(WindowRegistry &windows)
-    : m_windows(windows)
+Form1::Form1(WindowRegistry &windows) : m_windows(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Form1"));
@@ -34,20 +33,17 @@ Form1::Form1(WindowRegistry &windows)
     setFont(WindowFont());
 
     const QFont buttonFont = ArialFont(8.4, true, true);
-    auto *uLoop = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Dilatan U"),
-                             buttonFont, kULoopButton);
+    auto *uLoop = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Dilatan U"), buttonFont, kULoopButton);
     connect(uLoop, &QPushButton::clicked, this, [this] { chooseShape(Shape::ULoop); });
-    auto *lBend = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Dilatan L"),
-                             buttonFont, kLBendButton);
+    auto *lBend = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Dilatan L"), buttonFont, kLBendButton);
     connect(lBend, &QPushButton::clicked, this, [this] { chooseShape(Shape::LBend); });
     setTabOrder(uLoop, lBend);
     uLoop->setFocus();
 
     // Red on the palette's midlight grey, the colour closest to the light grey
     // of a scroll-bar trough that the palette names.
-    auto *hint = MakeLabel(this, QStringLiteral("Label2"),
-                           QStringLiteral("Přepněte na anglickou klávesnici!"), ArialFont(12),
-                           kHint, Qt::AlignLeft);
+    auto *hint = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Přepněte na anglickou klávesnici!"),
+                           ArialFont(12), kHint, Qt::AlignLeft);
     hint->setWordWrap(false);
     hint->setAutoFillBackground(true);
     hint->setBackgroundRole(QPalette::Midlight);
@@ -59,8 +55,7 @@ Form1::Form1(WindowRegistry &windows)
         QStringLiteral(DILATANY_YEAR),
     };
     for (int i = 0; i < 3; ++i) {
-        auto *line = MakeLabel(this, Indexed("Label1", i), credits[i], WindowFont(), kCredits[i],
-                               Qt::AlignLeft);
+        auto *line = MakeLabel(this, Indexed("Label1", i), credits[i], WindowFont(), kCredits[i], Qt::AlignLeft);
         line->setWordWrap(false);
     }
 

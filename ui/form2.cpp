@@ -70,9 +70,7 @@ const CalculationLayout kLayout{
 
 } // namespace
 
-Form2::Form2(WindowRegistry &windows)
-    : CalculationWindow(kLayout, windows)
-{
-}
+Form2::Form2(WindowRegistry &windows) : CalculationWindow(kLayout, windows)
+{}
 
 } // namespace dilatany::ui

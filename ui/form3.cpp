@@ -18,9 +18,7 @@ const MaterialDialogLayout kLayout{
 
 } // namespace
 
-Form3::Form3(WindowRegistry &windows)
-    : MaterialDialog(kLayout, windows)
-{
-}
+Form3::Form3(WindowRegistry &windows) : MaterialDialog(kLayout, windows)
+{}
 
 } // namespace dilatany::ui

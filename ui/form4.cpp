@@ -8,10 +8,8 @@ namespace {
 
 constexpr InputPlace kGeometry[] = {
     // box, box top, tab, caption label, caption rect, unit label, unit top
-    {14, 480, 19, 14, {360, 480, 1935, 255}, 0, 480},
-    {13, 840, 20, 13, {360, 840, 1935, 255}, 4, 840},
-    {12, 1320, 21, 8, {360, 1200, 1935, 375}, 3, 1200},
-    {11, 1920, 22, 12, {360, 1920, 1935, 255}, 2, 1920},
+    {14, 480, 19, 14, {360, 480, 1935, 255}, 0, 480},    {13, 840, 20, 13, {360, 840, 1935, 255}, 4, 840},
+    {12, 1320, 21, 8, {360, 1200, 1935, 375}, 3, 1200},  {11, 1920, 22, 12, {360, 1920, 1935, 255}, 2, 1920},
     {10, 2280, 23, 11, {360, 2280, 1935, 255}, 6, 2280},
 };
 constexpr NotePlace kGeometryNotes[] = {
@@ -69,9 +67,7 @@ const CalculationLayout kLayout{
 
 } // namespace
 
-Form4::Form4(WindowRegistry &windows)
-    : CalculationWindow(kLayout, windows)
-{
-}
+Form4::Form4(WindowRegistry &windows) : CalculationWindow(kLayout, windows)
+{}
 
 } // namespace dilatany::ui

@@ -20,9 +20,7 @@ const MaterialDialogLayout kLayout{
 
 } // namespace
 
-Form5::Form5(WindowRegistry &windows)
-    : MaterialDialog(kLayout, windows)
-{
-}
+Form5::Form5(WindowRegistry &windows) : MaterialDialog(kLayout, windows)
+{}
 
 } // namespace dilatany::ui

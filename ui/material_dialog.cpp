@@ -31,8 +31,7 @@ protected:
 } // namespace
 
 MaterialDialog::MaterialDialog(const MaterialDialogLayout &layout, WindowRegistry &windows)
-    : m_layout(layout)
-    , m_windows(windows)
+    : m_layout(layout), m_windows(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QLatin1String(layout.objectName));
@@ -45,11 +44,10 @@ MaterialDialog::MaterialDialog(const MaterialDialogLayout &layout, WindowRegistr
     m_polypropylene = new OptionButton(QStringLiteral("Polypropylen"), this);
     Place(m_polypropylene, QStringLiteral("Option2"), WindowFont(), layout.polypropylene.rect);
 
-    auto *ok = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"), WindowFont(),
-                          layout.ok.rect);
+    auto *ok = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("OK"), WindowFont(), layout.ok.rect);
     connect(ok, &QPushButton::clicked, this, &MaterialDialog::onOkClicked);
-    auto *withoutChoice = MakeButton(this, QStringLiteral("Command1(1)"), QStringLiteral("Bez výběru"),
-                                     WindowFont(), layout.withoutChoice.rect);
+    auto *withoutChoice = MakeButton(this, QStringLiteral("Command1(1)"), QStringLiteral("Bez výběru"), WindowFont(),
+                                     layout.withoutChoice.rect);
     connect(withoutChoice, &QPushButton::clicked, this, &MaterialDialog::onWithoutChoiceClicked);
 
     const std::map<int, QWidget *> tabOrder{{layout.steel.tabIndex, m_steel},

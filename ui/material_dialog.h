@@ -15,14 +15,14 @@ namespace dilatany::ui {
 class WindowRegistry;
 
 struct MaterialDialogLayout {
-    Shape shape;             // the calculation window the dialog writes into
-    const char *objectName;  // "Form3" or "Form5"
+    Shape shape;            // the calculation window the dialog writes into
+    const char *objectName; // "Form3" or "Form5"
     int clientWidth;
     int clientHeight;
-    ButtonPlace steel;       // Option1 "Ocel"
-    ButtonPlace polypropylene;  // Option2 "Polypropylen"
-    ButtonPlace ok;          // Command2 "OK"
-    ButtonPlace withoutChoice;  // Command1(1) "Bez výběru"
+    ButtonPlace steel;         // Option1 "Ocel"
+    ButtonPlace polypropylene; // Option2 "Polypropylen"
+    ButtonPlace ok;            // Command2 "OK"
+    ButtonPlace withoutChoice; // Command1(1) "Bez výběru"
 };
 
 /// A top-level, non-modal window with no owner: it may outlive its calculation

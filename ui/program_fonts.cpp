@@ -42,7 +42,7 @@ QFont WithFamilies(const QStringList &families, QFont::StyleHint hint)
     return font;
 }
 
-}  // namespace
+} // namespace
 
 QFont ProgramSansFont(double points, bool bold)
 {
@@ -66,4 +66,4 @@ QFont ProgramSansFontInPixels(int pixels)
     return font;
 }
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

@@ -21,4 +21,4 @@ QFont ProgramMonoFont(double points);
 /// The same families at a size in pixels, for pictures measured in user units.
 QFont ProgramSansFontInPixels(int pixels);
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

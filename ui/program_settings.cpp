@@ -11,4 +11,4 @@ QSettings ProgramSettings()
                      QStringLiteral("Dilatany"));
 }
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

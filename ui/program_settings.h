@@ -10,4 +10,4 @@ namespace dilatany::ui {
 
 QSettings ProgramSettings();
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

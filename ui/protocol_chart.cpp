@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-
 namespace dilatany::ui {
 
 std::optional<chart::Layout> OpenChart(const QWidget &window)
@@ -18,6 +17,5 @@ std::optional<chart::Layout> OpenChart(const QWidget &window)
     }
     return std::nullopt;
 }
-
 
 } // namespace dilatany::ui

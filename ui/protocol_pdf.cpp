@@ -36,8 +36,14 @@ using views::SheetTable;
 constexpr int kResolution = 288;
 constexpr double kMarginMm = 15;
 
-constexpr double Pt(double points) { return points * kResolution / 72.0; }
-constexpr double Mm(double mm) { return Pt(mm * 72.0 / 25.4); }
+constexpr double Pt(double points)
+{
+    return points * kResolution / 72.0;
+}
+constexpr double Mm(double mm)
+{
+    return Pt(mm * 72.0 / 25.4);
+}
 
 const QColor kRed = QColor::fromRgb(0xff, 0, 0);
 const QColor kRule = QColor::fromRgb(0x88, 0x88, 0x88);
@@ -62,7 +68,10 @@ QString MonoFamilies()
     return quoted.join(QStringLiteral(", "));
 }
 
-QString Q(const std::string &text) { return QString::fromStdString(text); }
+QString Q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 // A cell's texts as rich text: each escape of a character that does not
 // print in grey fixed-width letters, as the HTML sheet frames it.
@@ -84,15 +93,9 @@ QString CellHtml(const std::vector<views::ShownPart> &parts)
 class Flow {
 public:
     Flow(QPdfWriter &writer, QPainter *painter, const views::Sheet &sheet, const SheetPictures &pictures, int pages)
-        : m_writer(writer)
-        , m_painter(painter)
-        , m_sheet(sheet)
-        , m_pictures(pictures)
-        , m_pages(pages)
-        , m_width(writer.width())
-        , m_bottom(writer.height() - Pt(20))
-    {
-    }
+        : m_writer(writer), m_painter(painter), m_sheet(sheet), m_pictures(pictures), m_pages(pages),
+          m_width(writer.width()), m_bottom(writer.height() - Pt(20))
+    {}
 
     int Run()
     {
@@ -162,8 +165,8 @@ private:
         m_painter->drawLine(QPointF(0, y - Pt(3)), QPointF(m_width, y - Pt(3)));
         const Doc left = Document(Q(m_sheet.title).toHtmlEscaped(), m_width * 0.7, font);
         DrawDocument(*left, 0, y);
-        const Doc right = Document(QStringLiteral("Strana %1 z %2").arg(m_page).arg(m_pages), m_width * 0.3, font,
-                                   Qt::AlignRight);
+        const Doc right =
+            Document(QStringLiteral("Strana %1 z %2").arg(m_page).arg(m_pages), m_width * 0.3, font, Qt::AlignRight);
         DrawDocument(*right, m_width * 0.7, y);
     }
 
@@ -207,12 +210,9 @@ private:
     {
         const QString html = Q(paragraph.text).toHtmlEscaped();
         switch (paragraph.style) {
-        case ParagraphStyle::Verdict:
-            return Document(html, m_width, SansFont(13, true), Qt::AlignLeft, kRed);
-        case ParagraphStyle::Fault:
-            return Document(html, m_width, SansFont(10, true), Qt::AlignLeft, kRed);
-        case ParagraphStyle::Plain:
-            break;
+        case ParagraphStyle::Verdict: return Document(html, m_width, SansFont(13, true), Qt::AlignLeft, kRed);
+        case ParagraphStyle::Fault: return Document(html, m_width, SansFont(10, true), Qt::AlignLeft, kRed);
+        case ParagraphStyle::Plain: break;
         }
         return Document(html, m_width, SansFont(10));
     }
@@ -221,8 +221,8 @@ private:
 
     double FigureHeight(const SheetFigure &figure) const
     {
-        const QSizeF size = figure.kind == SheetFigure::Kind::Chart ? QSizeF(chart::kWidth, chart::kHeight)
-                                                                     : m_pictures.drawingSize;
+        const QSizeF size =
+            figure.kind == SheetFigure::Kind::Chart ? QSizeF(chart::kWidth, chart::kHeight) : m_pictures.drawingSize;
         const double natural = size.isEmpty() ? 0 : m_width * size.height() / size.width();
         return std::min(natural, figure.kind == SheetFigure::Kind::Chart ? Mm(110) : Mm(75));
     }
@@ -280,12 +280,9 @@ private:
     QFont CellFont(const SheetCell &cell) const
     {
         switch (cell.style) {
-        case CellStyle::Value:
-            return MonoFont(10);
-        case CellStyle::Hash:
-            return MonoFont(8.5);
-        case CellStyle::Text:
-            break;
+        case CellStyle::Value: return MonoFont(10);
+        case CellStyle::Hash: return MonoFont(8.5);
+        case CellStyle::Text: break;
         }
         return SansFont(10);
     }
@@ -426,7 +423,7 @@ private:
     const SheetPictures &m_pictures;
     int m_pages;
     double m_width;
-    double m_bottom;  // where the text of a page ends, above its foot
+    double m_bottom; // where the text of a page ends, above its foot
     double m_y = 0;
     int m_page = 1;
 };

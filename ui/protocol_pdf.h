@@ -22,7 +22,7 @@ namespace dilatany::ui {
 struct SheetPictures {
     /// Paints the shape's drawing into a rectangle, proportions kept.
     std::function<void(QPainter &, const QRect &)> drawing;
-    QSizeF drawingSize{3, 2};  // its proportions
+    QSizeF drawingSize{3, 2}; // its proportions
     /// The stress chart, where the sheet has one.
     std::optional<chart::Layout> chart;
 };

@@ -99,22 +99,19 @@ std::optional<QString> Save(const QString &fileName, std::string_view bytes)
 /// reader can still press "Konec") is put off until the dialog has returned.
 class ProtocolWindow::DialogSpan {
 public:
-    explicit DialogSpan(ProtocolWindow &form)
-        : m_form(form)
-    {
-        ++m_form.m_dialogsRunning;
-    }
+    explicit DialogSpan(ProtocolWindow &form) : m_form(form) { ++m_form.m_dialogsRunning; }
     ~DialogSpan()
     {
         if (--m_form.m_dialogsRunning > 0)
             return;
         if (m_form.m_windowClosePutOff) {
             m_form.m_windowClosePutOff = false;
-            QMetaObject::invokeMethod(&m_form.m_window, [window = &m_form.m_window] { window->close(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_form.m_window, [window = &m_form.m_window] { window->close(); }, Qt::QueuedConnection);
         } else if (m_form.m_closePutOff) {
             m_form.m_closePutOff = false;
-            QMetaObject::invokeMethod(&m_form, [form = &m_form] { form->close(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_form, [form = &m_form] { form->close(); }, Qt::QueuedConnection);
         }
     }
     DialogSpan(const DialogSpan &) = delete;
@@ -125,14 +122,12 @@ private:
 };
 
 ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
-    : QWidget(&window, Qt::Window)
-    , m_window(window)
-    , m_dialogs(dialogs)
+    : QWidget(&window, Qt::Window), m_window(window), m_dialogs(dialogs)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("protokol"));
-    setWindowTitle(kTitle + (window.shape() == Shape::ULoop ? QStringLiteral(" – U-dilatan")
-                                                              : QStringLiteral(" – L-dilatan")));
+    setWindowTitle(kTitle +
+                   (window.shape() == Shape::ULoop ? QStringLiteral(" – U-dilatan") : QStringLiteral(" – L-dilatan")));
     setFont(WindowFont());
 
     views::ProjectBlock block = Remembered();

@@ -55,8 +55,8 @@ private:
     UserDialogs &m_dialogs;
     std::array<QLineEdit *, 8> m_fields{};
     int m_dialogsRunning = 0;
-    bool m_windowClosePutOff = false;  // the calculation window's close, put off
-    bool m_closePutOff = false;        // this form's own close, put off
+    bool m_windowClosePutOff = false; // the calculation window's close, put off
+    bool m_closePutOff = false;       // this form's own close, put off
 };
 
 } // namespace dilatany::ui

@@ -35,9 +35,7 @@ QString RunText(const design::Grid &grid, const design::PassingRun &run, const I
 } // namespace
 
 RangeWindow::RangeWindow(CalculationWindow &window)
-    : QWidget(&window, Qt::Window)
-    , m_window(window)
-    , m_choice(window.designChoice())
+    : QWidget(&window, Qt::Window), m_window(window), m_choice(window.designChoice())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("rozsah"));

@@ -100,8 +100,7 @@ QString ExponentForm(const QString &numberText)
     return text;
 }
 
-FittedResult FitResult(const QString &text, const QFont &font, const ResultRoom &room,
-                       const QPaintDevice *device)
+FittedResult FitResult(const QString &text, const QFont &font, const ResultRoom &room, const QPaintDevice *device)
 {
     const QString exponentForm = ExponentForm(text);
     QStringList forms{text};

@@ -19,15 +19,15 @@ namespace dilatany::ui {
 struct ResultRoom {
     QRect design;
     int left;
-    int right;   // one past the last pixel, like QRect::left() + width()
+    int right; // one past the last pixel, like QRect::left() + width()
 };
 
 /// How one result text is shown.
 struct FittedResult {
-    QString text;       // the number text, or its exponent form
+    QString text; // the number text, or its exponent form
     QFont font;
     QRect geometry;
-    int topMargin = 0;  // keeps a smaller font on the designed baseline
+    int topMargin = 0; // keeps a smaller font on the designed baseline
 };
 
 /// The smallest font a result is shown in, in points; the captions are 8.4.
@@ -48,8 +48,7 @@ QString ExponentForm(const QString &numberText);
 ///   fits, down to kSmallestResultPoints;
 /// - a text that not even that font fits is shown in exponent form, which has
 ///   at most 13 characters, in the largest font that fits.
-FittedResult FitResult(const QString &text, const QFont &font, const ResultRoom &room,
-                       const QPaintDevice *device);
+FittedResult FitResult(const QString &text, const QFont &font, const ResultRoom &room, const QPaintDevice *device);
 
 /// Shows `text` in `label` as FitResult places it. The full number stays the
 /// label's accessible name, and is its tool tip when the label shows the

@@ -21,4 +21,4 @@ Window *ShowSingle(QPointer<Window> &slot, Make make)
     return slot.data();
 }
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

@@ -13,12 +13,9 @@ namespace {
 QMessageBox::Icon ToQt(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Critical:
-        return QMessageBox::Critical;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -33,13 +30,11 @@ QString QtFilterString(const FileFilter &filter)
     return filter.text + QStringLiteral(" (") + filter.pattern + QLatin1Char(')');
 }
 
-std::optional<QString> RunFileDialog(QWidget *parent, const FileDialogRequest &request,
-                                     QFileDialog::AcceptMode mode)
+std::optional<QString> RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QtUserDialogs::prepareFileDialog(dialog, request);
     // The name is the one the dialog accepted, confirmed and announced.
     // selectedFiles() asked afterwards recomputes it from the list: while a
@@ -73,8 +68,7 @@ std::optional<QString> QtUserDialogs::saveFileName(QWidget *parent, const FileDi
     return RunFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
-void QtUserDialogs::showMessage(QWidget *parent, MessageIcon icon, const QString &title,
-                                const QString &text)
+void QtUserDialogs::showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text)
 {
     QMessageBox box(ToQt(icon), title, text, QMessageBox::Ok, parent);
     box.exec();

@@ -25,7 +25,7 @@ struct FileFilter {
 struct FileDialogRequest {
     QString title;
     QString directory;
-    QList<FileFilter> filters;  // the first is preselected
+    QList<FileFilter> filters; // the first is preselected
     /// Added to a typed name that has none ("pdf"), before the dialog asks
     /// whether to replace a file of that name; empty: names as typed.
     QString defaultSuffix = {};
@@ -49,8 +49,7 @@ public:
     virtual std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
 
     /// A modal message with an OK button.
-    virtual void showMessage(QWidget *parent, MessageIcon icon, const QString &title,
-                             const QString &text) = 0;
+    virtual void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) = 0;
 };
 
 /// The real dialogs: QMessageBox and Qt's own file dialog.
@@ -59,8 +58,7 @@ public:
     bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
-    void showMessage(QWidget *parent, MessageIcon icon, const QString &title,
-                     const QString &text) override;
+    void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override;
 
     /// Sets up a file dialog for the request: title, directory, filters, empty
     /// file name. Qt's own dialog is used rather than the desktop's, so that it

@@ -11,10 +11,8 @@
 #include "ui/single_window.h"
 
 namespace dilatany::ui {
-WindowRegistry::WindowRegistry(UserDialogs &dialogs)
-    : m_dialogs(dialogs)
-{
-}
+WindowRegistry::WindowRegistry(UserDialogs &dialogs) : m_dialogs(dialogs)
+{}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -44,4 +42,4 @@ MaterialDialog *WindowRegistry::openMaterialDialog(Shape shape)
     return ShowSingle(m_lBendMaterial, [this]() -> MaterialDialog * { return new Form5(*this); });
 }
 
-}  // namespace dilatany::ui
+} // namespace dilatany::ui

@@ -2,9 +2,9 @@
 #include "views/quantity_texts.h"
 
 #include <charconv>
-#include <span>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 namespace dilatany::views {
 namespace {
@@ -128,7 +128,8 @@ std::vector<BeamRow> BeamRows(const BeamResult &beam)
         rows.push_back({"MO", {"M_O", "moment k rohu O", "N·m"}, beam.MO});
     }
     rows.push_back({"M", {"M", "moment, který dává největší napětí", "N·m"}, beam.M});
-    rows.push_back({"sigma", {"σ", uloop ? "největší napětí (v obloucích krát i)" : "největší napětí (v oblouku krát i)", "MPa"},
+    rows.push_back({"sigma",
+                    {"σ", uloop ? "největší napětí (v obloucích krát i)" : "největší napětí (v oblouku krát i)", "MPa"},
                     beam.sigma});
     rows.push_back({"reserve", {"rezerva", "rezerva napětí", "%"}, beam.reserve});
     return rows;

@@ -14,9 +14,9 @@
 namespace dilatany::views {
 
 struct QuantityText {
-    std::string_view symbol;   // "λ", "ΔL", "F1"
-    std::string_view meaning;  // "součinitel poddajnosti oblouku"
-    std::string_view unit;     // "m⁴", "N·m", "–"
+    std::string_view symbol;  // "λ", "ΔL", "F1"
+    std::string_view meaning; // "součinitel poddajnosti oblouku"
+    std::string_view unit;    // "m⁴", "N·m", "–"
 };
 
 /// The texts of a quantity, an input used in SI, a load or a fault step of
@@ -25,7 +25,7 @@ QuantityText TextOf(Shape shape, std::string_view key);
 
 /// One value of the beam check: its JSON key, its texts and its value.
 struct BeamRow {
-    std::string_view key;  // "F", "F1", "M1", "Mbend", "sigma", …
+    std::string_view key; // "F", "F1", "M1", "Mbend", "sigma", …
     QuantityText text;
     double value;
 };

@@ -28,7 +28,10 @@ td.value { text-align: right; font-family: "Courier New", monospace; white-space
 @media print { h2 { page-break-after: avoid; } .chart { page-break-inside: avoid; } }
 )";
 
-std::string H(std::string_view text) { return XmlEscape(text); }
+std::string H(std::string_view text)
+{
+    return XmlEscape(text);
+}
 
 // A text from outside exactly as it is: characters that print stand
 // HTML-escaped, and each escape of one that does not is marked so that it
@@ -51,12 +54,9 @@ std::string InlineSvg(std::string_view svg)
 std::string Cell(const SheetCell &cell)
 {
     switch (cell.style) {
-    case CellStyle::Value:
-        return "<td class=\"value\">" + Shown(cell.parts) + "</td>";
-    case CellStyle::Hash:
-        return "<td class=\"hash\">" + Shown(cell.parts) + "</td>";
-    case CellStyle::Text:
-        break;
+    case CellStyle::Value: return "<td class=\"value\">" + Shown(cell.parts) + "</td>";
+    case CellStyle::Hash: return "<td class=\"hash\">" + Shown(cell.parts) + "</td>";
+    case CellStyle::Text: break;
     }
     return "<td>" + Shown(cell.parts) + "</td>";
 }
@@ -82,15 +82,9 @@ void Render(std::string &html, const SheetTable &table)
 void Render(std::string &html, const SheetParagraph &paragraph)
 {
     switch (paragraph.style) {
-    case ParagraphStyle::Verdict:
-        html += "<p class=\"verdict\">";
-        break;
-    case ParagraphStyle::Fault:
-        html += "<p class=\"fault\">";
-        break;
-    case ParagraphStyle::Plain:
-        html += "<p>";
-        break;
+    case ParagraphStyle::Verdict: html += "<p class=\"verdict\">"; break;
+    case ParagraphStyle::Fault: html += "<p class=\"fault\">"; break;
+    case ParagraphStyle::Plain: html += "<p>"; break;
     }
     html += H(paragraph.text) + "</p>\n";
 }

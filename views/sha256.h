@@ -24,7 +24,7 @@ private:
     std::array<std::uint32_t, 8> m_state;
     std::array<std::uint8_t, 64> m_buffer{};
     std::size_t m_buffered = 0;
-    std::uint64_t m_length = 0;  // bytes
+    std::uint64_t m_length = 0; // bytes
 };
 
 /// The digest of `bytes` as 64 lowercase hexadecimal digits.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/sheet.h"
 
-#include "views/drawings.h"
-#include "views/escape.h"
-#include "views/quantity_texts.h"
 #include "core/beam_text.h"
 #include "core/messages.h"
 #include "core/utf8.h"
+#include "views/drawings.h"
+#include "views/escape.h"
+#include "views/quantity_texts.h"
 
 #include <array>
 
@@ -60,14 +60,14 @@ SheetSection BeamSection(const CheckRecord &data)
 {
     SheetSection section{"Kontrola podle teorie nosníků", {}};
     auto &items = section.items;
-    items.push_back(SheetParagraph{
-        "Nezávislá kontrola řeší tutéž střednici se stejnými součiniteli k a i a oběma pevnými body "
-        "vetknutými metodou elastického těžiště podle teorie nosníků (Steinerova věta, přesné konstanty "
-        "oblouků, dvojitá přesnost). Výsledky výpočtu nahoře zůstávají takové, jak je metoda programu "
-        "stanoví; kontrola stojí vedle nich."});
+    items.push_back(
+        SheetParagraph{"Nezávislá kontrola řeší tutéž střednici se stejnými součiniteli k a i a oběma pevnými body "
+                       "vetknutými metodou elastického těžiště podle teorie nosníků (Steinerova věta, přesné konstanty "
+                       "oblouků, dvojitá přesnost). Výsledky výpočtu nahoře zůstávají takové, jak je metoda programu "
+                       "stanoví; kontrola stojí vedle nich."});
     if (const auto *fault = std::get_if<BeamFault>(&*data.beam)) {
-        items.push_back(SheetParagraph{FaultMessage(fault->kind) + " Veličina: " + std::string(fault->at),
-                                       ParagraphStyle::Fault});
+        items.push_back(
+            SheetParagraph{FaultMessage(fault->kind) + " Veličina: " + std::string(fault->at), ParagraphStyle::Fault});
         return section;
     }
     const BeamResult &beam = std::get<BeamResult>(*data.beam);
@@ -92,15 +92,15 @@ SheetSection BeamSection(const CheckRecord &data)
         values.rows.push_back({Plain(std::string(row.text.symbol)), Plain(std::string(row.text.meaning)),
                                Plain(SevenDigits(row.value), CellStyle::Value), Plain(std::string(row.text.unit))});
     items.push_back(std::move(values));
-    items.push_back(SheetParagraph{
-        data.shape() == Shape::ULoop
-            ? "Proč se liší: metoda programu přičítá při momentu čáry k ose dilatanu člen y_c²·L_s, kde "
-              "Steinerova věta jej odečítá, a bere zaokrouhlené konstanty oblouků. Síla a napětí podle "
-              "metody proto vycházejí menší, u výchozích údajů asi 3,2krát."
-            : "Proč se liší: metoda programu sčítá ve vzorcích pro síly vazební členy I_xy·Δ, kde je "
-              "podmínka spojitosti v pevných bodech odečítá, bere zaokrouhlené konstanty oblouku a "
-              "z momentů jen ten v rohu a v pevném bodě ramene 2. Podle délek ramen tak napětí nadsadí, "
-              "nebo podhodnotí (u stejně dlouhých ramen až čtyřikrát)."});
+    items.push_back(
+        SheetParagraph{data.shape() == Shape::ULoop
+                           ? "Proč se liší: metoda programu přičítá při momentu čáry k ose dilatanu člen y_c²·L_s, kde "
+                             "Steinerova věta jej odečítá, a bere zaokrouhlené konstanty oblouků. Síla a napětí podle "
+                             "metody proto vycházejí menší, u výchozích údajů asi 3,2krát."
+                           : "Proč se liší: metoda programu sčítá ve vzorcích pro síly vazební členy I_xy·Δ, kde je "
+                             "podmínka spojitosti v pevných bodech odečítá, bere zaokrouhlené konstanty oblouku a "
+                             "z momentů jen ten v rohu a v pevném bodě ramene 2. Podle délek ramen tak napětí nadsadí, "
+                             "nebo podhodnotí (u stejně dlouhých ramen až čtyřikrát)."});
     return section;
 }
 
@@ -171,11 +171,20 @@ SheetSection MethodSection()
 
 } // namespace
 
-std::span<const ProjectField> ProjectFields() { return kProjectFields; }
+std::span<const ProjectField> ProjectFields()
+{
+    return kProjectFields;
+}
 
-std::span<const std::string_view> MethodSentences() { return kMethod; }
+std::span<const std::string_view> MethodSentences()
+{
+    return kMethod;
+}
 
-std::string ProgramNameAndVersion() { return std::string("Dilatany ") + DILATANY_VERSION; }
+std::string ProgramNameAndVersion()
+{
+    return std::string("Dilatany ") + DILATANY_VERSION;
+}
 
 std::vector<ShownPart> ShownParts(std::string_view text)
 {
@@ -223,13 +232,13 @@ Sheet BuildSheet(const ReportData &data)
     SheetTable inputs{false, {"Údaj", data.fileName ? "Text v souboru" : "Text v poli", "Jednotka"}, {}};
     for (const std::int16_t index : FileOrder(shape)) {
         const InputField &field = *FindField(shape, index);
-        inputs.rows.push_back({Plain(std::string(TrimmedCaption(field))), Outside(record.texts[index], CellStyle::Value),
-                               Plain(std::string(field.unit))});
+        inputs.rows.push_back({Plain(std::string(TrimmedCaption(field))),
+                               Outside(record.texts[index], CellStyle::Value), Plain(std::string(field.unit))});
     }
     sections.push_back({"Vstupní údaje", {std::move(inputs)}});
 
-    const SheetSignatures signatures{{{"Vypracoval", data.project.vypracoval},
-                                      {"Kontroloval", data.project.kontroloval}}};
+    const SheetSignatures signatures{
+        {{"Vypracoval", data.project.vypracoval}, {"Kontroloval", data.project.kontroloval}}};
     if (const auto *unreadable = std::get_if<UnreadableInputs>(&record.evaluation)) {
         sections.push_back({"Výsledky", {SheetParagraph{NotNumbersMessage(*unreadable), ParagraphStyle::Fault}}});
         sections.push_back({"Podpisy", {signatures}});

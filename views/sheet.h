@@ -52,9 +52,9 @@ struct ReportData {
     /// where the boxes cannot be saved; `noHash` then says why.
     std::optional<std::string> sha256;
     std::string noHash;
-    std::string when;        // date and time of the calculation
-    CheckRecord record;      // the calculation of the set's texts
-    std::optional<std::string> chartSvg;  // a sweep chart to add, if any
+    std::string when;                    // date and time of the calculation
+    CheckRecord record;                  // the calculation of the set's texts
+    std::optional<std::string> chartSvg; // a sweep chart to add, if any
     ProjectBlock project;
 };
 
@@ -71,8 +71,8 @@ std::vector<ShownPart> ShownParts(std::string_view text);
 
 enum class CellStyle {
     Text,
-    Value,  // a number or a box text: right-aligned, fixed width
-    Hash,   // the 64 hex digits
+    Value, // a number or a box text: right-aligned, fixed width
+    Hash,  // the 64 hex digits
 };
 
 struct SheetCell {
@@ -83,15 +83,15 @@ struct SheetCell {
 };
 
 struct SheetTable {
-    bool meta = false;                  // caption and value, no rules, no header
-    std::vector<std::string> header;    // column titles; empty: no header row
+    bool meta = false;               // caption and value, no rules, no header
+    std::vector<std::string> header; // column titles; empty: no header row
     std::vector<std::vector<SheetCell>> rows;
 };
 
 enum class ParagraphStyle {
     Plain,
-    Verdict,  // red and large, as the window's verdict label
-    Fault,    // red and bold
+    Verdict, // red and large, as the window's verdict label
+    Fault,   // red and bold
 };
 
 struct SheetParagraph {
@@ -120,14 +120,14 @@ struct SheetSignatures {
 using SheetItem = std::variant<SheetTable, SheetParagraph, SheetFigure, SheetSignatures>;
 
 struct SheetSection {
-    std::string title;  // empty: the items follow the heading
+    std::string title; // empty: the items follow the heading
     std::vector<SheetItem> items;
 };
 
 struct Sheet {
     Shape shape = Shape::ULoop;
-    std::string title;    // of the document: "Výpočet U-dilatan – a.dat"
-    std::string heading;  // "Kontrola napětí – U-dilatan"
+    std::string title;   // of the document: "Výpočet U-dilatan – a.dat"
+    std::string heading; // "Kontrola napětí – U-dilatan"
     std::vector<SheetSection> sections;
 };
 

@@ -71,13 +71,14 @@ void Governing(std::string &out, const CheckRecord &record)
         out += "  " + sentence + "\n";
 }
 
-}  // namespace
+} // namespace
 
 std::string TraceText(const CheckRecord &record, TextsFrom from)
 {
     const Shape shape = record.shape();
     const bool byMethod = record.judgement.criterion == Criterion::Method;
-    std::string out = from == TextsFrom::File ? "Vstupy (text, jak je v souboru):\n" : "Vstupy (text, jak je v okně):\n";
+    std::string out =
+        from == TextsFrom::File ? "Vstupy (text, jak je v souboru):\n" : "Vstupy (text, jak je v okně):\n";
     for (const std::int16_t index : FileOrder(shape)) {
         const InputField &field = *FindField(shape, index);
         out += "  " + Pad(std::string(TrimmedCaption(field)), 34) + Pad(EscapeText(record.texts[index]), 12) +

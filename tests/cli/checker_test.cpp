@@ -22,11 +22,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <ios>
 #include <map>
 #include <regex>
-#include <ios>
-#include <streambuf>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -130,9 +130,8 @@ TEST_F(CheckerTest, refused_files_are_errors_and_the_others_are_still_checked)
     const std::string lfile = LBend("l.dat");
     const std::string u = ULoop("u.dat");
     const Run run = Check({"u", missing, lfile, u});
-    EXPECT_EQ(run.out, missing + "\terror\tSoubor „" + missing + "“ nelze otevřít.\n" + lfile +
-                           "\terror\tSoubor „" + lfile +
-                           "“ neobsahuje data tohoto dilatanu (počet hodnot: 10, potřebný počet: 12).\n" + u +
+    EXPECT_EQ(run.out, missing + "\terror\tSoubor „" + missing + "“ nelze otevřít.\n" + lfile + "\terror\tSoubor „" +
+                           lfile + "“ neobsahuje data tohoto dilatanu (počet hodnot: 10, potřebný počet: 12).\n" + u +
                            "\t20.00\t5.33\t73\tVyhovuje\n");
     EXPECT_EQ(run.status, kError);
 }
@@ -257,7 +256,8 @@ TEST(CheckerUsage, version_prints_the_version_and_checks_nothing)
             << err.str();
         EXPECT_EQ(in.tellg(), 0);
     }
-    EXPECT_TRUE(std::regex_search(VersionText(), std::regex("^dilatany-check \\(Dilatany\\) [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+    EXPECT_TRUE(
+        std::regex_search(VersionText(), std::regex("^dilatany-check \\(Dilatany\\) [0-9]+\\.[0-9]+\\.[0-9]+\n")));
     EXPECT_NE(VersionText().find("GPL-3.0-or-later"), std::string::npos);
     // After --, it is a file name.
     const std::vector<std::string> asFile{"u", "--", "--version"};
@@ -386,7 +386,8 @@ TEST_F(CheckerTest, json_names_that_are_not_utf8_carry_their_bytes)
         }
         return out;
     };
-    EXPECT_EQ(first.rfind("{\"file\":" + JsonString(ff) + ",\"fileBytes\":\"" + hex(ff) + "\",\"status\":\"pass\"", 0), 0u)
+    EXPECT_EQ(first.rfind("{\"file\":" + JsonString(ff) + ",\"fileBytes\":\"" + hex(ff) + "\",\"status\":\"pass\"", 0),
+              0u)
         << first;
     EXPECT_EQ(JsonFileMember("a.dat"), "\"file\":\"a.dat\"");
 }
@@ -437,8 +438,12 @@ TEST_F(CheckerTest, solve_refusals)
         const char *message;
     };
     const std::vector<Case> cases = {
-        {"an unknown name", {"u", "--solve", "X=0:1:1", u}, "„X“ není vstup tohoto dilatanu (vstupy: D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm)"},
-        {"a U-loop name on the L-bend", {"l", "--solve", "L3=0:1:1", u}, "(vstupy: D, s, R, L1, L2, alpha, E, f, tw, tm)"},
+        {"an unknown name",
+         {"u", "--solve", "X=0:1:1", u},
+         "„X“ není vstup tohoto dilatanu (vstupy: D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm)"},
+        {"a U-loop name on the L-bend",
+         {"l", "--solve", "L3=0:1:1", u},
+         "(vstupy: D, s, R, L1, L2, alpha, E, f, tw, tm)"},
         {"a bad grid", {"u", "--solve", "L2=0:3000", u}, "desetinná čísla"},
         {"a zero step", {"u", "--solve", "L2=0:3000:0", u}, "KROK musí být větší než 0"},
         {"a grid too large", {"u", "--solve", "L2=0:1000000:1", u}, "více než 1 000 000 hodnot"},
@@ -487,7 +492,7 @@ TEST_F(CheckerTest, the_criterion_decides_the_line_the_status_and_the_warning)
         bool strict;
         std::string line;
         int status;
-        std::string warning;  // a part of standard error, or "" for none
+        std::string warning; // a part of standard error, or "" for none
     };
     const Case cases[] = {
         {"method", u, false, "\t20.00\t5.33\t73\tVyhovuje\n", kAllPassed, ""},
@@ -552,7 +557,7 @@ TEST_F(CheckerTest, solve_by_beam_theory_agrees_with_the_beam_verdict_of_every_v
     struct Case {
         const char *shape;
         std::string file;
-        const char *grid;  // of L2
+        const char *grid; // of L2
     };
     const Case cases[] = {{"u", ULoop("u.dat"), "0:3000:50"}, {"l", LBend("l.dat"), "0:8:0.25"}};
     for (const Case &c : cases) {
@@ -649,7 +654,7 @@ TEST_F(CheckerTest, sweep_plot_is_svg_with_the_series_and_the_passing_range)
     for (std::size_t n = 1; n < stress.size(); ++n) {
         EXPECT_NEAR(stress[n].first - stress[n - 1].first, stress[1].first - stress[0].first, 0.02);
         EXPECT_DOUBLE_EQ(allowable[n].second, allowable[0].second);
-        EXPECT_GT(stress[n].second, stress[n - 1].second);  // SVG y grows downwards
+        EXPECT_GT(stress[n].second, stress[n - 1].second); // SVG y grows downwards
     }
     EXPECT_LT(stress[1].second, allowable[1].second);
     EXPECT_GT(stress[2].second, allowable[2].second);
@@ -740,8 +745,8 @@ TEST_F(CheckerTest, trace_prints_the_inputs_every_step_the_loads_and_the_results
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     }
 
-    const std::string fault =
-        Write("fault.dat", Content({"0.00012", "1150", "27", "90", "10", "60", "700", "1500", "1000", "200", "0", "159"}));
+    const std::string fault = Write(
+        "fault.dat", Content({"0.00012", "1150", "27", "90", "10", "60", "700", "1500", "1000", "200", "0", "159"}));
     const Run faulted = Check({"u", "--trace", fault});
     EXPECT_EQ(faulted.status, kSomeFailed);
     EXPECT_NE(faulted.out.find("Výpočet nelze dokončit: dělení nulou. Krok: i (součinitel zvýšení napětí v oblouku)\n"),
@@ -776,7 +781,7 @@ TEST_F(CheckerTest, report_holds_every_input_quantity_load_and_result)
     const Run run = Check({"u", "--report", page, file});
     ASSERT_EQ(run.status, kAllPassed) << run.err;
     const std::string html = ReadAll(page);
-    ParseXml(html);  // balanced, attributes quoted
+    ParseXml(html); // balanced, attributes quoted
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_EQ(html.find("http://www.w3.org/2000/svg\"", 0) != std::string::npos, true);
     EXPECT_EQ(html.find(" src="), std::string::npos) << "no external resources";
@@ -807,23 +812,46 @@ TEST_F(CheckerTest, report_takes_the_project_block_as_options_and_states_the_met
 {
     const std::string in = ULoop("in.dat");
     const std::string page = (m_dir / "r.html").generic_string();
-    const Run run = Check({"u", "--report", page, "--stavba", "Teplovod Žižkov", "--objekt", "Předávací stanice",
-                           "--zakazka", "Z-17", "--priloha", "4.2", "--revize", "B", "--vypracoval", "Ing. Dvořáková",
-                           "--kontroloval", "Ing. Říha", "--datum", "11. 12. 2026", in});
+    const Run run = Check({"u",
+                           "--report",
+                           page,
+                           "--stavba",
+                           "Teplovod Žižkov",
+                           "--objekt",
+                           "Předávací stanice",
+                           "--zakazka",
+                           "Z-17",
+                           "--priloha",
+                           "4.2",
+                           "--revize",
+                           "B",
+                           "--vypracoval",
+                           "Ing. Dvořáková",
+                           "--kontroloval",
+                           "Ing. Říha",
+                           "--datum",
+                           "11. 12. 2026",
+                           in});
     ASSERT_EQ(run.status, kAllPassed) << run.err;
     EXPECT_EQ(run.out, in + "\t20.00\t5.33\t73\tVyhovuje\n") << "the check line stays as it was";
     const std::string html = ReadAll(page);
     ParseXml(html);
     const std::vector<std::string> cells = Cells(html);
-    for (const auto &[caption, text] : std::vector<std::pair<std::string, std::string>>{
-             {"Stavba", "Teplovod Žižkov"}, {"Objekt", "Předávací stanice"}, {"Zakázka", "Z-17"},
-             {"Příloha č.", "4.2"}, {"Revize", "B"}, {"Vypracoval", "Ing. Dvořáková"},
-             {"Kontroloval", "Ing. Říha"}, {"Datum", "11. 12. 2026"}})
+    for (const auto &[caption, text] :
+         std::vector<std::pair<std::string, std::string>>{{"Stavba", "Teplovod Žižkov"},
+                                                          {"Objekt", "Předávací stanice"},
+                                                          {"Zakázka", "Z-17"},
+                                                          {"Příloha č.", "4.2"},
+                                                          {"Revize", "B"},
+                                                          {"Vypracoval", "Ing. Dvořáková"},
+                                                          {"Kontroloval", "Ing. Říha"},
+                                                          {"Datum", "11. 12. 2026"}})
         EXPECT_TRUE(HasRow(cells, {caption, text})) << caption;
     // The lines to sign on, under the two names.
-    EXPECT_NE(html.find("<tr><th>Vypracoval</th><th>Kontroloval</th></tr>\n<tr><td>Ing. Dvořáková</td><td>Ing. Říha</td>"
-                        "</tr>\n<tr><td class=\"sign\">podpis</td><td class=\"sign\">podpis</td></tr>"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find("<tr><th>Vypracoval</th><th>Kontroloval</th></tr>\n<tr><td>Ing. Dvořáková</td><td>Ing. Říha</td>"
+                  "</tr>\n<tr><td class=\"sign\">podpis</td><td class=\"sign\">podpis</td></tr>"),
+        std::string::npos);
     for (const std::string_view sentence : MethodSentences())
         EXPECT_NE(html.find(XmlEscape(sentence)), std::string::npos) << sentence;
     EXPECT_TRUE(HasRow(cells, {"SHA-256 souboru:", Sha256Hex(ReadAll(in))})) << "the sheet keeps its file's hash";
@@ -860,9 +888,11 @@ TEST_F(CheckerTest, project_block_options_are_given_once_and_only_with_report)
 TEST_F(CheckerTest, report_refusals)
 {
     const std::string u = ULoop("u.dat");
-    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
-             {"u", "--report", "x.html", u, u}, {"u", "--report", "x.html", "-"},
-             {"u", "--report", "x.html", "--solve", "L2", u}, {"u", "--trace", "--report", "x.html", u}}) {
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{"u", "--report", "x.html", u, u},
+                                               {"u", "--report", "x.html", "-"},
+                                               {"u", "--report", "x.html", "--solve", "L2", u},
+                                               {"u", "--trace", "--report", "x.html", u}}) {
         SCOPED_TRACE(::testing::PrintToString(args));
         EXPECT_EQ(Check(args).status, kError);
     }
@@ -889,24 +919,30 @@ TEST_F(CheckerTest, an_output_that_is_an_input_or_the_other_output_is_refused_be
     struct Case {
         const char *name;
         std::vector<std::string> args;
-        const char *named;  // the output the message names
+        const char *named; // the output the message names
         bool needsSymlink = false;
         bool needsHardLink = false;
     };
     const std::vector<Case> cases = {
         {"the sheet over its input", {"u", "--report", in, in}, "in.dat"},
         {"the chart over its input", {"u", "--sweep", "L2=0:10:5", "--plot", in, in}, "in.dat"},
-        {"the chart over the input of a sheet", {"u", "--sweep", "L2", "--plot", in, "--report", dir + "/r.html", in}, "in.dat"},
-        {"chart and sheet in one new file", {"u", "--sweep", "L2", "--plot", dir + "/x", "--report", dir + "/x", in}, "x"},
+        {"the chart over the input of a sheet",
+         {"u", "--sweep", "L2", "--plot", in, "--report", dir + "/r.html", in},
+         "in.dat"},
+        {"chart and sheet in one new file",
+         {"u", "--sweep", "L2", "--plot", dir + "/x", "--report", dir + "/x", in},
+         "x"},
         {"another spelling of the path", {"u", "--report", dir + "/sub/../in.dat", in}, "in.dat"},
-        {"another spelling of one new file", {"u", "--sweep", "L2", "--plot", dir + "/sub/../y", "--report", dir + "/y", in}, "y"},
+        {"another spelling of one new file",
+         {"u", "--sweep", "L2", "--plot", dir + "/sub/../y", "--report", dir + "/y", in},
+         "y"},
         {"a symbolic link to the input", {"u", "--report", dir + "/link.dat", in}, "link.dat", true},
         {"a hard link to the input", {"u", "--report", dir + "/hard.dat", in}, "hard.dat", false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if ((c.needsSymlink && !symlinks) || (c.needsHardLink && !hardLinks))
-            continue;  // the file system has no such links; the other rows still run
+            continue; // the file system has no such links; the other rows still run
         const Run run = Check(c.args);
         EXPECT_EQ(run.status, kError);
         EXPECT_EQ(run.out, "") << "nothing is read or checked";
@@ -1006,9 +1042,10 @@ TEST_F(CheckerTest, a_method_pass_that_beam_theory_fails_is_warned_of_and_fails_
         SCOPED_TRACE(c.name);
         const Run run = Check(c.args);
         EXPECT_EQ(run.status, c.status);
-        const std::string warning = "dilatany-check: " + unsafe +
-                                    ": Pozor: podle teorie nosníků dilatan nevyhovuje (napětí 28.66 MPa, rezerva -43 %), "
-                                    "i když výpočet vyhovuje.\n";
+        const std::string warning =
+            "dilatany-check: " + unsafe +
+            ": Pozor: podle teorie nosníků dilatan nevyhovuje (napětí 28.66 MPa, rezerva -43 %), "
+            "i když výpočet vyhovuje.\n";
         EXPECT_EQ(run.err, c.warned ? warning : "");
     }
     // The text lines stay as they were.
@@ -1083,8 +1120,18 @@ TEST_F(CheckerTest, the_sheet_shows_every_text_exactly_and_stays_utf8)
     // Box texts with controls: NUL, VT, FF and the C1 characters that bytes
     // 0x81, 0x83, 0x88, 0x90 and 0x98 of code page 1250 read as.
     std::string bytes;
-    const std::vector<std::string> texts = {std::string("0.00012\0", 8) + "x", "1150\x0b", "27\x0c", "90\x81", "10\x83",
-                                            "60\x88", "700\x90", "1500\x98", "1000", "200", "4.5", "a\\x01"};
+    const std::vector<std::string> texts = {std::string("0.00012\0", 8) + "x",
+                                            "1150\x0b",
+                                            "27\x0c",
+                                            "90\x81",
+                                            "10\x83",
+                                            "60\x88",
+                                            "700\x90",
+                                            "1500\x98",
+                                            "1000",
+                                            "200",
+                                            "4.5",
+                                            "a\\x01"};
     for (const std::string &t : texts)
         bytes += "\"" + t + "\"\r\n";
 #ifdef _WIN32

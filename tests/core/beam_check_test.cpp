@@ -98,7 +98,10 @@ struct Piece {
     }
 };
 
-Piece Straight(Point a, Point b) { return {false, a, b, {}, 0, 0, 0}; }
+Piece Straight(Point a, Point b)
+{
+    return {false, a, b, {}, 0, 0, 0};
+}
 Piece Bend(Point centre, double R, double phi0, double phi1)
 {
     Piece p{true, {}, {}, centre, R, phi0, phi1};
@@ -162,8 +165,8 @@ Reaction SolveFrame(const BeamInputs &in, const std::vector<Piece> &line, int n)
     // the U-loop's fixed points take up ΔL along the axis, the L-bend's the
     // expansion of the chord from A to B.
     const double strain = in.alpha * (in.tw - in.tm);
-    const Point delta = in.shape == Shape::ULoop ? Point{-strain * in.Lf, 0}
-                                                 : Point{-strain * (B.x - A.x), -strain * (B.y - A.y)};
+    const Point delta =
+        in.shape == Shape::ULoop ? Point{-strain * in.Lf, 0} : Point{-strain * (B.x - A.x), -strain * (B.y - A.y)};
     const FrameSolution s = SolveChain(nodes, stiffness, delta);
     return {s.Fx, s.Fy, s.nodeMoments.back()};
 }
@@ -182,12 +185,15 @@ Reaction Extrapolated(const Reaction &coarse, const Reaction &middle, const Reac
 Reaction ReferenceReaction(const BeamInputs &in, const std::vector<Piece> &line, int n = 32)
 {
     if (in.R == 0)
-        return SolveFrame(in, line, 1);  // straight elements only: exact
+        return SolveFrame(in, line, 1); // straight elements only: exact
     return Extrapolated(SolveFrame(in, line, n), SolveFrame(in, line, 2 * n), SolveFrame(in, line, 4 * n));
 }
 
 // The moment at P by statics from the reaction at B.
-double MomentAt(const Reaction &r, Point B, Point P) { return r.MB + (B.x - P.x) * r.Fy - (B.y - P.y) * r.Fx; }
+double MomentAt(const Reaction &r, Point B, Point P)
+{
+    return r.MB + (B.x - P.x) * r.Fy - (B.y - P.y) * r.Fx;
+}
 
 // The moment of largest magnitude along a bend: a coarse scan, then a
 // golden-section search about the best sample.
@@ -230,7 +236,7 @@ BeamResult Reference(const BeamInputs &in)
     const Point A = line.front().p0, B = line.back().p1;
     BeamResult out;
     out.shape = in.shape;
-    double largest = 0;  // factor·|M| over the line
+    double largest = 0; // factor·|M| over the line
     double bendLargest = 0;
     for (const Piece &p : line) {
         if (p.bend) {
@@ -301,8 +307,14 @@ TEST(FrameReference, extrapolated_bends_are_converged_far_below_the_tolerance)
 // ---------------------------------------------------------------------------
 // The beam check.
 
-ULoopInputs ULoopDefaults() { return {159, 4.5f, 200, 1000, 1500, 700, 60, 0.00012f, 1150, 27, 90, 10}; }
-LBendInputs LBendDefaults() { return {159, 4.5f, 200, 15, 5, 0.00012f, 1150, 27, 90, 10}; }
+ULoopInputs ULoopDefaults()
+{
+    return {159, 4.5f, 200, 1000, 1500, 700, 60, 0.00012f, 1150, 27, 90, 10};
+}
+LBendInputs LBendDefaults()
+{
+    return {159, 4.5f, 200, 15, 5, 0.00012f, 1150, 27, 90, 10};
+}
 
 BeamResult BesideULoop(const ULoopInputs &in)
 {
@@ -326,9 +338,9 @@ TEST(BeamCheck, default_uloop_gives_the_reference_values)
 {
     const BeamResult r = BesideULoop(ULoopDefaults());
     EXPECT_TRUE(MatchesDigits(r.F, "430.16"));
-    EXPECT_TRUE(MatchesDigits(-r.M2, "444.21"));   // the top
-    EXPECT_TRUE(MatchesDigits(r.M1, "373.09"));    // the fixed points
-    EXPECT_TRUE(MatchesDigits(r.sigma, "17.20"));  // at the top's bends, with i = 3.176475
+    EXPECT_TRUE(MatchesDigits(-r.M2, "444.21"));  // the top
+    EXPECT_TRUE(MatchesDigits(r.M1, "373.09"));   // the fixed points
+    EXPECT_TRUE(MatchesDigits(r.sigma, "17.20")); // at the top's bends, with i = 3.176475
     EXPECT_DOUBLE_EQ(r.M, r.M2);
     EXPECT_DOUBLE_EQ(r.Mbend, r.M2);
     EXPECT_TRUE(MatchesDigits(r.reserve, "14.01"));
@@ -418,9 +430,8 @@ TEST(BeamCheck, verdict_and_reserve_follow_the_stress)
     const double tolerance = 1e-6 * std::max(std::fabs(expected), 1e-3 * scale);
     if (std::fabs(actual - expected) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": " << actual << " against the frame's " << expected
-                                         << " (off by " << std::fabs(actual - expected) / std::fabs(expected)
-                                         << " relative)";
+    return ::testing::AssertionFailure() << what << ": " << actual << " against the frame's " << expected << " (off by "
+                                         << std::fabs(actual - expected) / std::fabs(expected) << " relative)";
 }
 
 void ExpectLikeTheFrame(const BeamInputs &in, const BeamResult &r)
@@ -533,26 +544,38 @@ TEST(BeamCheck, degenerate_lines_fault_by_kind_at_their_divisor)
         return in;
     };
     const Case cases[] = {
-        {"uloop without any length", with(u, [](BeamInputs &in) { in.R = in.L1 = in.L2 = in.L3 = 0; }),
+        {"uloop without any length",
+         with(u, [](BeamInputs &in) { in.R = in.L1 = in.L2 = in.L3 = 0; }),
          {FpFault::DivisionByZero, "Ls"}},
-        {"uloop flat on the axis", with(u, [](BeamInputs &in) { in.R = in.L2 = in.L3 = 0; }),
+        {"uloop flat on the axis",
+         with(u, [](BeamInputs &in) { in.R = in.L2 = in.L3 = 0; }),
          {FpFault::DivisionByZero, "Ix"}},
-        {"lbend without any length", with(l, [](BeamInputs &in) { in.R = in.L1 = in.L2 = 0; }),
+        {"lbend without any length",
+         with(l, [](BeamInputs &in) { in.R = in.L1 = in.L2 = 0; }),
          {FpFault::DivisionByZero, "Ls"}},
-        {"lbend as a straight line", with(l, [](BeamInputs &in) { in.R = in.L2 = 0; }),
+        {"lbend as a straight line",
+         with(l, [](BeamInputs &in) { in.R = in.L2 = 0; }),
          {FpFault::DivisionByZero, "det"}},
         {"uloop without a wall", with(u, [](BeamInputs &in) { in.s = 0; }), {FpFault::DivisionByZero, "I"}},
-        {"lbend with a solid wall of the whole diameter", with(l, [](BeamInputs &in) { in.s = in.D; }),
+        {"lbend with a solid wall of the whole diameter",
+         with(l, [](BeamInputs &in) { in.s = in.D; }),
          {FpFault::DivisionByZero, "I"}},
-        {"uloop with no strength", with(u, [](BeamInputs &in) { in.allowable = 0; }),
+        {"uloop with no strength",
+         with(u, [](BeamInputs &in) { in.allowable = 0; }),
          {FpFault::DivisionByZero, "sigma_a"}},
-        {"lbend with no strength", with(l, [](BeamInputs &in) { in.allowable = 0; }),
+        {"lbend with no strength",
+         with(l, [](BeamInputs &in) { in.allowable = 0; }),
          {FpFault::DivisionByZero, "sigma_a"}},
-        {"uloop force beyond range", with(u, [](BeamInputs &in) { in.E = 1e300; in.alpha = 1e10; }),
+        {"uloop force beyond range",
+         with(u,
+              [](BeamInputs &in) {
+                  in.E = 1e300;
+                  in.alpha = 1e10;
+              }),
          {FpFault::Overflow, "F"}},
-        {"lbend lengths beyond range", with(l, [](BeamInputs &in) { in.L1 = 1e110; }),
-         {FpFault::Overflow, "Ix"}},
-        {"an input that is not a number", with(l, [](BeamInputs &in) { in.k = std::nan(""); }),
+        {"lbend lengths beyond range", with(l, [](BeamInputs &in) { in.L1 = 1e110; }), {FpFault::Overflow, "Ix"}},
+        {"an input that is not a number",
+         with(l, [](BeamInputs &in) { in.k = std::nan(""); }),
          {FpFault::InvalidOperation, "k"}},
     };
     for (const Case &c : cases) {

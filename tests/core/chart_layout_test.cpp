@@ -38,7 +38,7 @@ void ExpectReadableTicks(const std::vector<Tick> &ticks, bool horizontal)
             EXPECT_GT(ticks[k].position, ticks[k - 1].position);
         }
         if (k > 0 && !horizontal) {
-            EXPECT_LT(ticks[k].position, ticks[k - 1].position);  // values grow upwards
+            EXPECT_LT(ticks[k].position, ticks[k - 1].position); // values grow upwards
         }
     }
     EXPECT_EQ(labels.size(), ticks.size()) << "labels repeat";
@@ -55,22 +55,25 @@ void ExpectReadableTicks(const std::vector<Tick> &ticks, bool horizontal)
 struct GridAxisCase {
     const char *name;
     std::string grid;
-    std::vector<std::string> labels;  // empty: only the general checks
+    std::vector<std::string> labels; // empty: only the general checks
 };
 
 TEST(GridScale, ticks_of_any_accepted_grid_are_few_ordered_exact_and_distinct)
 {
-    const std::string tinyStep = "0." + std::string(39, '0') + "1";  // 10^−40
+    const std::string tinyStep = "0." + std::string(39, '0') + "1"; // 10^−40
     const std::vector<GridAxisCase> cases = {
         {"a designer's default grid", "0:3000:10", {"0", "500", "1000", "1500", "2000", "2500", "3000"}},
         {"a million values", "0:999999:1", {"0", "200000", "400000", "600000", "800000", "1000000"}},
-        {"steps below the spacing of doubles at 1500", "1500:1500.0000000000004:0.0000000000001",
+        {"steps below the spacing of doubles at 1500",
+         "1500:1500.0000000000004:0.0000000000001",
          {"1500.0000000000000", "1500.0000000000001", "1500.0000000000002", "1500.0000000000003",
           "1500.0000000000004"}},
         {"steps below the spacing of doubles at 1", "1:1.0000000000000004:0.0000000000000001", {}},
-        {"values no double tells apart", "99999999999999990:99999999999999999:1",
+        {"values no double tells apart",
+         "99999999999999990:99999999999999999:1",
          {"99999999999999990", "99999999999999995", "100000000000000000"}},
-        {"tiny values, once all labelled 0", "0:0.0000000000000001:0.0000000000000000001",
+        {"tiny values, once all labelled 0",
+         "0:0.0000000000000001:0.0000000000000000001",
          {"0", "2e-17", "4e-17", "6e-17", "8e-17", "1e-16"}},
         {"a step of 10^-40", "0:" + tinyStep + ":" + tinyStep, {}},
         {"negative values", "-200:200:1", {"-200", "-100", "0", "100", "200"}},
@@ -211,7 +214,7 @@ TEST(SweepChart, a_peak_and_a_dip_inside_one_column_survive_the_reduction)
 {
     const design::Grid grid = GridOf("0:999999:1");
     SweepChart chart(grid);
-    const std::size_t peak = 500'001, dip = 500'003;  // both in one column
+    const std::size_t peak = 500'001, dip = 500'003; // both in one column
     ASSERT_EQ(chart.scale().Column(peak), chart.scale().Column(dip));
     for (std::size_t n = 0; n < grid.size(); ++n)
         chart.Add(Outcome(n == peak ? 50 : n == dip ? -30 : 10), true);
@@ -253,8 +256,8 @@ TEST(SweepChart, a_stress_far_above_the_allowable_is_cut_at_the_axis_reach_and_m
     const design::Grid grid = GridOf("0:10:1");
     struct Case {
         const char *name;
-        std::optional<double> current;  // the largest stress at the file's value
-        double reach;                   // the highest value the axis must show
+        std::optional<double> current; // the largest stress at the file's value
+        double reach;                  // the highest value the axis must show
     };
     for (const Case c :
          {Case{"the allowable decides", std::nullopt, 60}, Case{"the file's stress decides", 100, 125}}) {
@@ -278,7 +281,7 @@ TEST(SweepChart, a_stress_far_above_the_allowable_is_cut_at_the_axis_reach_and_m
         // One arrow where the curve starts above the plot, none for the allowable line.
         ASSERT_EQ(layout.clipMarks.size(), 1u);
         EXPECT_EQ(layout.clipMarks[0].colour, kStressColour);
-        EXPECT_DOUBLE_EQ(layout.clipMarks[0].strokes[0].to.y, kTop + 2);  // the tip, just inside the edge
+        EXPECT_DOUBLE_EQ(layout.clipMarks[0].strokes[0].to.y, kTop + 2); // the tip, just inside the edge
         ASSERT_TRUE(layout.clipNote);
         ASSERT_EQ(layout.allowable.size(), 1u);
         EXPECT_EQ(layout.allowable[0].size(), grid.size());
@@ -325,7 +328,7 @@ TEST(SweepChart, faults_break_the_series_at_the_exact_values)
 
 TEST(SweepChart, passing_runs_are_exact_and_merge_only_where_the_gap_cannot_show)
 {
-    const design::Grid grid = GridOf("0:99999:1");  // 0.00775 user units a value
+    const design::Grid grid = GridOf("0:99999:1"); // 0.00775 user units a value
     SweepChart chart(grid);
     auto passes = [](std::size_t n) {
         return (n >= 20'000 && n < 60'000) || (n >= 60'500 && n < 61'000) || (n >= 61'001 && n < 80'000) ||
@@ -379,7 +382,7 @@ TEST(SweepChart, stays_bounded_when_every_other_value_faults_or_fails)
     const Layout layout = LayoutChart(chart);
     EXPECT_LE(layout.passing.size(), kColumns);
     EXPECT_EQ(chart.lowest(), 0);
-    EXPECT_EQ(chart.highest(), 20);  // the allowable stress
+    EXPECT_EQ(chart.highest(), 20); // the allowable stress
 }
 
 TEST(SweepChart, the_file_value_is_marked_only_within_the_axis)

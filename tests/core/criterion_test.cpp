@@ -70,7 +70,7 @@ TEST(Judge, the_governing_answer_of_each_criterion)
 
 TEST(Judge, a_reserve_asked_for_is_compared_before_rounding)
 {
-    const Judgement j = Judge(Criterion::Beam, Method(5), {}, Beam(10.0901));  // reserve 49.5495 %
+    const Judgement j = Judge(Criterion::Beam, Method(5), {}, Beam(10.0901)); // reserve 49.5495 %
     EXPECT_EQ(j.governing.Texts().reserve, "50");
     EXPECT_FALSE(j.governing.Passes(50.0));
     EXPECT_TRUE(j.governing.Passes(49.5));
@@ -116,5 +116,5 @@ TEST(Criterion, keys_and_names_go_both_ways)
     EXPECT_EQ(CriterionName(Criterion::Stricter), "přísnější z obou");
 }
 
-}  // namespace
-}  // namespace dilatany
+} // namespace
+} // namespace dilatany

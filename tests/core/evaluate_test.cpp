@@ -42,7 +42,7 @@ TEST(Evaluate, boxes_go_to_their_quantities)
 TEST(Evaluate, an_empty_box_is_not_computed_as_zero)
 {
     InputTexts texts = DefaultTexts(Shape::ULoop);
-    texts[1] = "";  // an empty modulus would give zero stress and "Vyhovuje"
+    texts[1] = ""; // an empty modulus would give zero stress and "Vyhovuje"
     const Evaluation e = Evaluate(texts);
     ASSERT_TRUE(std::holds_alternative<UnreadableInputs>(e));
     EXPECT_EQ(NotNumbersMessage(std::get<UnreadableInputs>(e)), "Tyto údaje nejsou čísla: Modul pružnosti");
@@ -83,9 +83,9 @@ TEST(Evaluate, reads_comma_and_exponent_texts_like_the_presets)
 TEST(Evaluate, gives_the_trace_of_the_same_check)
 {
     InputTexts texts = DefaultTexts(Shape::LBend);
-    texts[10] = "15";  // L2 longer than L1: the check exchanges them
+    texts[10] = "15"; // L2 longer than L1: the check exchanges them
     texts[11] = "5";
-    texts[12] = "50";  // below half the diameter: a sharp corner
+    texts[12] = "50"; // below half the diameter: a sharp corner
     CheckTrace trace;
     const Evaluation e = Evaluate(texts, &trace);
     ASSERT_TRUE(std::holds_alternative<CheckResult>(e));
@@ -99,8 +99,8 @@ TEST(Evaluate, gives_the_trace_of_the_same_check)
     std::vector<std::string_view> keys;
     for (const TraceValue &v : TraceQuantities(trace))
         keys.push_back(v.key);
-    EXPECT_EQ(keys, (std::vector<std::string_view>{"I", "lambda", "i", "k", "Ls", "xc", "yc", "Ix", "Iy", "Ixy",
-                                                   "d1", "d2", "F1", "F2", "MO", "M2", "M"}));
+    EXPECT_EQ(keys, (std::vector<std::string_view>{"I", "lambda", "i", "k", "Ls", "xc", "yc", "Ix", "Iy", "Ixy", "d1",
+                                                   "d2", "F1", "F2", "MO", "M2", "M"}));
     const std::vector<TraceValue> inputs = TraceInputs(trace);
     ASSERT_EQ(inputs.size(), 10u);
     EXPECT_EQ(inputs[3].key, "L1");
@@ -110,7 +110,7 @@ TEST(Evaluate, gives_the_trace_of_the_same_check)
 TEST(Evaluate, trace_names_the_step_that_faulted)
 {
     InputTexts texts = DefaultTexts(Shape::ULoop);
-    texts[13] = "0";  // no wall with a bend: λ = 0 in the power of step i
+    texts[13] = "0"; // no wall with a bend: λ = 0 in the power of step i
     CheckTrace trace;
     ASSERT_TRUE(std::holds_alternative<FpFault>(Evaluate(texts, &trace)));
     EXPECT_EQ(std::get<ULoopTrace>(trace).faultAt, "i");
@@ -157,14 +157,10 @@ TEST(Evaluate, the_inputs_used_are_the_typed_values_scaled_as_the_field_table_sa
             float expected = typed;
             switch (field.scaling) {
             case Scaling::AsTyped:
-            case Scaling::StrengthToAllowable:  // f is kept in MPa; the allowable stress is f / 1.35
+            case Scaling::StrengthToAllowable: // f is kept in MPa; the allowable stress is f / 1.35
                 break;
-            case Scaling::MillimetresToMetres:
-                expected = typed / 1000.0f;
-                break;
-            case Scaling::MegapascalsToPascals:
-                expected = typed * 1000000.0f;
-                break;
+            case Scaling::MillimetresToMetres: expected = typed / 1000.0f; break;
+            case Scaling::MegapascalsToPascals: expected = typed * 1000000.0f; break;
             }
             EXPECT_FLOAT_EQ(static_cast<float>(it->value), expected);
         }

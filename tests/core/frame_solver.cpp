@@ -8,7 +8,7 @@
 namespace dilatany::testing {
 namespace {
 
-constexpr std::size_t kBand = 2;  // half-bandwidth of the stiffness matrix
+constexpr std::size_t kBand = 2; // half-bandwidth of the stiffness matrix
 
 // A symmetric banded matrix, the lower band stored row by row.
 class BandMatrix {
@@ -78,7 +78,7 @@ double Dot(const std::vector<double> &a, const std::vector<double> &b)
 
 FrameSolution SolveChain(std::span<const Point> nodes, std::span<const double> EI, Point delta)
 {
-    const std::size_t N = nodes.size() - 1;  // elements
+    const std::size_t N = nodes.size() - 1; // elements
     if (nodes.size() < 2 || EI.size() != N)
         throw std::invalid_argument("a chain needs N + 1 nodes and N stiffnesses");
 

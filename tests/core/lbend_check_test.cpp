@@ -46,19 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
                        in.L2 = 15;
                    },
                    {"20.00", "7.01", "65", "Vyhovuje"}},
-        ResultCase{"radius_50_is_a_sharp_corner", [](LBendInputs &in) { in.R = 50; },
+        ResultCase{
+            "radius_50_is_a_sharp_corner", [](LBendInputs &in) { in.R = 50; }, {"20.00", "2.68", "87", "Vyhovuje"}},
+        ResultCase{
+            "radius_0_is_a_sharp_corner", [](LBendInputs &in) { in.R = 0; }, {"20.00", "2.68", "87", "Vyhovuje"}},
+        ResultCase{"negative_radius_is_a_sharp_corner",
+                   [](LBendInputs &in) { in.R = -10; },
                    {"20.00", "2.68", "87", "Vyhovuje"}},
-        ResultCase{"radius_0_is_a_sharp_corner", [](LBendInputs &in) { in.R = 0; },
-                   {"20.00", "2.68", "87", "Vyhovuje"}},
-        ResultCase{"negative_radius_is_a_sharp_corner", [](LBendInputs &in) { in.R = -10; },
-                   {"20.00", "2.68", "87", "Vyhovuje"}},
-        ResultCase{"radius_of_half_the_diameter_keeps_the_bend", [](LBendInputs &in) { in.R = 79.5f; },
+        ResultCase{"radius_of_half_the_diameter_keeps_the_bend",
+                   [](LBendInputs &in) { in.R = 79.5f; },
                    {"20.00", "13.41", "33", "Vyhovuje"}},
-        ResultCase{"short_second_leg_fails", [](LBendInputs &in) { in.L2 = 1; },
+        ResultCase{"short_second_leg_fails",
+                   [](LBendInputs &in) { in.L2 = 1; },
                    {"20.00", "107.45", "-437", "!!! Nevyhovuje !!!"}},
-        ResultCase{"equal_temperatures", [](LBendInputs &in) { in.tw = in.tm = 10; },
-                   {"20.00", "0.00", "100", "Vyhovuje"}},
-        ResultCase{"zero_diameter_shows_no_minus_on_a_negative_zero", [](LBendInputs &in) { in.D = 0; },
+        ResultCase{
+            "equal_temperatures", [](LBendInputs &in) { in.tw = in.tm = 10; }, {"20.00", "0.00", "100", "Vyhovuje"}},
+        ResultCase{"zero_diameter_shows_no_minus_on_a_negative_zero",
+                   [](LBendInputs &in) { in.D = 0; },
                    {"20.00", "0.00", "100", "Vyhovuje"}},
         ResultCase{"cooling",
                    [](LBendInputs &in) {
@@ -205,7 +209,7 @@ struct FaultCase {
     const char *name;
     void (*change)(LBendInputs &);
     FpFault fault;
-    const char *faultAt;  // the step that faults
+    const char *faultAt; // the step that faults
     friend void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
 };
 

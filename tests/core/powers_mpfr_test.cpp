@@ -70,7 +70,10 @@ Expected Reference(ReferencePower &pow, float D, float s, float lambda, bool coe
     return e;
 }
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 // A section in millimetres: half realistic (D 10 .. 1200 mm, walls from a
 // thin 0.3 % to a solid half, bends from half the diameter to 20 D), half
@@ -82,7 +85,9 @@ struct Section {
 Section RandomSection(std::mt19937_64 &rng)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    auto logUniform = [&](double lo, double hi) { return std::exp(std::log(lo) + unit(rng) * (std::log(hi) - std::log(lo))); };
+    auto logUniform = [&](double lo, double hi) {
+        return std::exp(std::log(lo) + unit(rng) * (std::log(hi) - std::log(lo)));
+    };
     if (rng() % 2 == 0) {
         const double D = logUniform(10.0, 1200.0);
         const double s = D * logUniform(0.003, 0.5);
@@ -109,31 +114,35 @@ TEST(PowersAgainstMpfr, stored_i_k_and_I_are_those_of_correctly_rounded_powers)
         ULoopInputs u{sec.D, sec.s, sec.R, 1000, 1500, 700, 60, 0.00012f, 1150, 27, 90, 10};
         ULoopTrace ut;
         ULoopCheck(u, &ut);
-        if (ut.faultAt.empty() || (ut.faultAt != "I" && ut.faultAt != "lambda" && ut.faultAt != "i" && ut.faultAt != "k")) {
+        if (ut.faultAt.empty() ||
+            (ut.faultAt != "I" && ut.faultAt != "lambda" && ut.faultAt != "i" && ut.faultAt != "k")) {
             const Expected e = Reference(pow, ut.inputs.D, ut.inputs.s, ut.lambda, false);
             ++checked;
             if (!SameBits(ut.I, e.I) || !SameBits(ut.i, e.i) || !SameBits(ut.k, e.k)) {
                 if (++mismatches <= 10)
-                    ADD_FAILURE() << "U-loop D=" << sec.D << " s=" << sec.s << " R=" << sec.R << ": I " << ut.I << " vs "
-                                  << e.I << ", i " << ut.i << " vs " << e.i << ", k " << ut.k << " vs " << e.k;
+                    ADD_FAILURE() << "U-loop D=" << sec.D << " s=" << sec.s << " R=" << sec.R << ": I " << ut.I
+                                  << " vs " << e.I << ", i " << ut.i << " vs " << e.i << ", k " << ut.k << " vs "
+                                  << e.k;
             }
         }
 
         LBendInputs l{sec.D, sec.s, sec.R, 15, 5, 0.00012f, 1150, 27, 90, 10};
         LBendTrace lt;
         LBendCheck(l, &lt);
-        if (lt.faultAt.empty() || (lt.faultAt != "I" && lt.faultAt != "lambda" && lt.faultAt != "i" && lt.faultAt != "k")) {
+        if (lt.faultAt.empty() ||
+            (lt.faultAt != "I" && lt.faultAt != "lambda" && lt.faultAt != "i" && lt.faultAt != "k")) {
             const Expected e = Reference(pow, lt.inputs.D, lt.inputs.s, lt.lambda, true);
             ++checked;
             if (!SameBits(lt.I, e.I) || !SameBits(lt.i, e.i) || !SameBits(lt.k, e.k)) {
                 if (++mismatches <= 10)
-                    ADD_FAILURE() << "L-bend D=" << sec.D << " s=" << sec.s << " R=" << sec.R << ": I " << lt.I << " vs "
-                                  << e.I << ", i " << lt.i << " vs " << e.i << ", k " << lt.k << " vs " << e.k;
+                    ADD_FAILURE() << "L-bend D=" << sec.D << " s=" << sec.s << " R=" << sec.R << ": I " << lt.I
+                                  << " vs " << e.I << ", i " << lt.i << " vs " << e.i << ", k " << lt.k << " vs "
+                                  << e.k;
             }
         }
     }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(checked, cases);  // most sections compute; faults before the powers are skipped
+    EXPECT_GT(checked, cases); // most sections compute; faults before the powers are skipped
     RecordProperty("checked", std::to_string(checked));
     RecordProperty("precise_powers", std::to_string(PrecisePowerCalls() - preciseBefore));
     std::printf("checked %ld check runs, %llu precise powers\n", checked,

@@ -68,7 +68,8 @@ TEST(Powers, settling_keeps_a_fast_power_far_from_a_rounding_boundary)
     const double exact = std::pow(2.0, -2.0 / 3.0);
     const std::uint64_t before = PrecisePowerCalls();
     const double off = Ulps(exact, 3);
-    const double p = SettledPower(2.0, -2.0 / 3.0, [&](double, double) { return off; }, Boundary{1.0});
+    const double p = SettledPower(
+        2.0, -2.0 / 3.0, [&](double, double) { return off; }, Boundary{1.0});
     EXPECT_EQ(p, off);
     EXPECT_EQ(PrecisePowerCalls(), before);
 }
@@ -82,14 +83,17 @@ TEST(Powers, settling_computes_precisely_near_a_rounding_boundary)
     const double precise = PrecisePower(base, exponent);
     const double off = Ulps(precise, 3);
     const std::uint64_t before = PrecisePowerCalls();
-    const fp::Value p = SettledPower(fp::Value(base), exponent, [&](double, double) { return off; }, Boundary{Ulps(precise, 1)});
+    const fp::Value p = SettledPower(
+        fp::Value(base), exponent, [&](double, double) { return off; }, Boundary{Ulps(precise, 1)});
     EXPECT_EQ(p.value(), precise);
     EXPECT_EQ(PrecisePowerCalls(), before + 1);
     // The margin reaches 8 ulps to either side: a change of the single within
     // it goes to the precise power, one beyond it does not.
-    const double q = SettledPower(base, exponent, [&](double, double) { return off; }, Boundary{Ulps(off, -7)});
+    const double q = SettledPower(
+        base, exponent, [&](double, double) { return off; }, Boundary{Ulps(off, -7)});
     EXPECT_EQ(q, precise);
-    const double r = SettledPower(base, exponent, [&](double, double) { return off; }, Boundary{Ulps(off, 9)});
+    const double r = SettledPower(
+        base, exponent, [&](double, double) { return off; }, Boundary{Ulps(off, 9)});
     EXPECT_EQ(r, off);
 }
 

@@ -31,10 +31,7 @@ public:
     }
     // A value lo + k·unit for a whole k in [0, count): one product and one
     // sum of exact operands in float, the same everywhere.
-    float grid(float lo, float unit, std::uint32_t count)
-    {
-        return lo + static_cast<float>(next() % count) * unit;
-    }
+    float grid(float lo, float unit, std::uint32_t count) { return lo + static_cast<float>(next() % count) * unit; }
     // Any finite single, of any magnitude and sign, now and then.
     float anyFinite()
     {

@@ -41,15 +41,18 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ULoopResults,
     ::testing::Values(
         ResultCase{"defaults", [](ULoopInputs &) {}, {"20.00", "5.33", "73", "Vyhovuje"}},
-        ResultCase{"radius_50_is_a_sharp_corner", [](ULoopInputs &in) { in.R = 50; },
+        ResultCase{
+            "radius_50_is_a_sharp_corner", [](ULoopInputs &in) { in.R = 50; }, {"20.00", "8.46", "58", "Vyhovuje"}},
+        ResultCase{
+            "radius_79_is_a_sharp_corner", [](ULoopInputs &in) { in.R = 79; }, {"20.00", "8.46", "58", "Vyhovuje"}},
+        ResultCase{"negative_radius_is_a_sharp_corner",
+                   [](ULoopInputs &in) { in.R = -30; },
                    {"20.00", "8.46", "58", "Vyhovuje"}},
-        ResultCase{"radius_79_is_a_sharp_corner", [](ULoopInputs &in) { in.R = 79; },
-                   {"20.00", "8.46", "58", "Vyhovuje"}},
-        ResultCase{"negative_radius_is_a_sharp_corner", [](ULoopInputs &in) { in.R = -30; },
-                   {"20.00", "8.46", "58", "Vyhovuje"}},
-        ResultCase{"radius_of_half_the_diameter_keeps_the_bend", [](ULoopInputs &in) { in.R = 79.5f; },
+        ResultCase{"radius_of_half_the_diameter_keeps_the_bend",
+                   [](ULoopInputs &in) { in.R = 79.5f; },
                    {"20.00", "12.36", "38", "Vyhovuje"}},
-        ResultCase{"fixed_points_300_m_apart_fail", [](ULoopInputs &in) { in.Lf = 300; },
+        ResultCase{"fixed_points_300_m_apart_fail",
+                   [](ULoopInputs &in) { in.Lf = 300; },
                    {"20.00", "26.63", "-33", "!!! Nevyhovuje !!!"}},
         ResultCase{"steel",
                    [](ULoopInputs &in) {
@@ -64,12 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                        in.tm = 90;
                    },
                    {"20.00", "-5.33", "127", "Vyhovuje"}},
-        ResultCase{"long_top_puts_the_largest_distance_at_the_run", [](ULoopInputs &in) { in.L3 = 3000; },
+        ResultCase{"long_top_puts_the_largest_distance_at_the_run",
+                   [](ULoopInputs &in) { in.L3 = 3000; },
                    {"20.00", "3.60", "82", "Vyhovuje"}},
         ResultCase{"solid_section", [](ULoopInputs &in) { in.s = 79.5f; }, {"20.00", "6.42", "68", "Vyhovuje"}},
-        ResultCase{"zero_modulus_gives_no_stress", [](ULoopInputs &in) { in.E = 0; },
-                   {"20.00", "0.00", "100", "Vyhovuje"}},
-        ResultCase{"zero_diameter_with_a_wall_gives_no_stress", [](ULoopInputs &in) { in.D = 0; },
+        ResultCase{
+            "zero_modulus_gives_no_stress", [](ULoopInputs &in) { in.E = 0; }, {"20.00", "0.00", "100", "Vyhovuje"}},
+        ResultCase{"zero_diameter_with_a_wall_gives_no_stress",
+                   [](ULoopInputs &in) { in.D = 0; },
                    {"20.00", "0.00", "100", "Vyhovuje"}}),
     [](const auto &row) { return std::string(row.param.name); });
 
@@ -165,7 +170,7 @@ struct FaultCase {
     const char *name;
     void (*change)(ULoopInputs &);
     FpFault fault;
-    const char *faultAt;  // the step that faults
+    const char *faultAt; // the step that faults
     friend void PrintTo(const FaultCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -187,8 +192,7 @@ TEST_P(ULoopFaults, reports_the_first_fault_with_its_kind_and_step)
 INSTANTIATE_TEST_SUITE_P(
     FailureHandling, ULoopFaults,
     ::testing::Values(
-        FaultCase{"wall_equal_to_the_diameter", [](ULoopInputs &in) { in.s = 159; }, FpFault::DivisionByZero,
-                  "lambda"},
+        FaultCase{"wall_equal_to_the_diameter", [](ULoopInputs &in) { in.s = 159; }, FpFault::DivisionByZero, "lambda"},
         FaultCase{"wall_and_diameter_both_zero",
                   [](ULoopInputs &in) {
                       in.s = 0;
@@ -216,10 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   FpFault::DivisionByZero, "F"},
         FaultCase{"zero_strength", [](ULoopInputs &in) { in.f = 0; }, FpFault::DivisionByZero, "reserve"},
-        FaultCase{"modulus_beyond_single_precision", [](ULoopInputs &in) { in.E = 3.5e32f; }, FpFault::Overflow,
-                  "E"},
-        FaultCase{"every_box_zero", [](ULoopInputs &in) { in = ULoopInputs{}; }, FpFault::InvalidOperation,
-                  "lambda"}),
+        FaultCase{"modulus_beyond_single_precision", [](ULoopInputs &in) { in.E = 3.5e32f; }, FpFault::Overflow, "E"},
+        FaultCase{"every_box_zero", [](ULoopInputs &in) { in = ULoopInputs{}; }, FpFault::InvalidOperation, "lambda"}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST(ULoopCheck, a_result_has_no_fault_step)

@@ -22,11 +22,20 @@ TEST(Decimal, reads_plain_decimals_and_writes_the_shortest_text)
         const char *shortest;
     };
     const Case cases[] = {
-        {"0", "0"}, {"-0", "0"}, {"0.070", "0.07"}, {"1250", "1250"}, {"12.50", "12.5"},
-        {"-0.5", "-0.5"}, {"0.00012", "0.00012"}, {"007", "7"}, {"99999999999999999", "99999999999999999"},
+        {"0", "0"},
+        {"-0", "0"},
+        {"0.070", "0.07"},
+        {"1250", "1250"},
+        {"12.50", "12.5"},
+        {"-0.5", "-0.5"},
+        {"0.00012", "0.00012"},
+        {"007", "7"},
+        {"99999999999999999", "99999999999999999"},
         // Zeros around the significant digits only move the scale.
-        {"100000000000000000", "100000000000000000"}, {"340282350000000000000000000000000000000", "340282350000000000000000000000000000000"},
-        {"0.000000000000000000001", "0.000000000000000000001"}, {"-2000000000000000000000.0", "-2000000000000000000000"},
+        {"100000000000000000", "100000000000000000"},
+        {"340282350000000000000000000000000000000", "340282350000000000000000000000000000000"},
+        {"0.000000000000000000001", "0.000000000000000000001"},
+        {"-2000000000000000000000.0", "-2000000000000000000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -62,7 +71,8 @@ TEST(Grid, values_are_exact_decimals_up_to_to_inclusive)
     const Grid tenths = std::get<Grid>(ParseGrid("0:0.3:0.1"));
     EXPECT_EQ(Texts(tenths), (std::vector<std::string>{"0", "0.1", "0.2", "0.3"}));
     const Grid mixed = std::get<Grid>(ParseGrid("-1:1.05:0.25"));
-    EXPECT_EQ(Texts(mixed), (std::vector<std::string>{"-1", "-0.75", "-0.5", "-0.25", "0", "0.25", "0.5", "0.75", "1"}));
+    EXPECT_EQ(Texts(mixed),
+              (std::vector<std::string>{"-1", "-0.75", "-0.5", "-0.25", "0", "0.25", "0.5", "0.75", "1"}));
     const Grid one = std::get<Grid>(ParseGrid("12.5:12.5:1"));
     EXPECT_EQ(Texts(one), (std::vector<std::string>{"12.5"}));
     EXPECT_EQ(std::get<Grid>(ParseGrid("0.00001:0.0001:0.00001")).Text(6), "0.00007");
@@ -75,10 +85,14 @@ TEST(Grid, refuses_bad_and_oversized_grids)
         GridError error;
     };
     const Case cases[] = {
-        {"0:10", GridError::NotADecimal},           {"0:10:1:2", GridError::NotADecimal},
-        {"a:10:1", GridError::NotADecimal},         {"0:1e3:1", GridError::NotADecimal},
-        {"0:10:0", GridError::StepNotPositive},     {"0:10:-1", GridError::StepNotPositive},
-        {"10:0:1", GridError::ToBelowFrom},         {"0:1000000:1", GridError::TooManyValues},
+        {"0:10", GridError::NotADecimal},
+        {"0:10:1:2", GridError::NotADecimal},
+        {"a:10:1", GridError::NotADecimal},
+        {"0:1e3:1", GridError::NotADecimal},
+        {"0:10:0", GridError::StepNotPositive},
+        {"0:10:-1", GridError::StepNotPositive},
+        {"10:0:1", GridError::ToBelowFrom},
+        {"0:1000000:1", GridError::TooManyValues},
         {"0:99999999999999999:0.5", GridError::TooManyDigits},
         {"100000000000000000:100000000000000000:1", GridError::TooManyDigits},
         {"0:1:0.000000000000000000001", GridError::TooManyDigits},
@@ -112,7 +126,7 @@ TEST(DefaultGrid, spans_twice_the_value_in_a_round_step)
         {Shape::ULoop, "alpha", "0.00012", "0", "0.00024", "0.0000005"},
         {Shape::ULoop, "tm", "-10", "-20", "0", "0.05"},
         {Shape::ULoop, "L1", "1234", "0", "2468", "5"},
-        {Shape::ULoop, "L2", "0", "0", "3000", "10"},   // 0 takes the default text's value
+        {Shape::ULoop, "L2", "0", "0", "3000", "10"}, // 0 takes the default text's value
         {Shape::LBend, "L2", "5", "0", "10", "0.02"},
         // From 5·10^16 on the shortest decimal has more than 17 digits
         // before its trailing zeros were taken as the scale.
@@ -182,7 +196,7 @@ TEST(Sweep, every_outcome_equals_evaluate_on_the_whole_set)
         Shape shape;
         const char *key;
         const char *grid;
-        int otherIndex;           // -1: none changed
+        int otherIndex; // -1: none changed
         const char *otherText;
     };
     const Case cases[] = {
@@ -311,9 +325,9 @@ TEST(PassingRuns, a_reserve_narrows_the_runs_and_no_monotonicity_is_assumed)
 
 TEST(Passes, needs_a_result_the_pass_verdict_and_the_reserve)
 {
-    EXPECT_TRUE(Passes(CheckResult{20, 20, 0}, std::nullopt));        // equal stress passes
+    EXPECT_TRUE(Passes(CheckResult{20, 20, 0}, std::nullopt)); // equal stress passes
     EXPECT_FALSE(Passes(CheckResult{20, 20.5f, -2.5f}, std::nullopt));
-    EXPECT_TRUE(Passes(CheckResult{20, 10, 50}, 50.0));                 // at least P
+    EXPECT_TRUE(Passes(CheckResult{20, 10, 50}, 50.0)); // at least P
     EXPECT_FALSE(Passes(CheckResult{20, 10.1f, 49.5f}, 50.0));
     EXPECT_FALSE(Passes(FpFault::DivisionByZero, std::nullopt));
     EXPECT_FALSE(Passes(UnreadableInputs{}, std::nullopt));

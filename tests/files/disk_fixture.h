@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         std::random_device random;
-        m_dir = fs::temp_directory_path()
-              / ("dilatany-files-" + std::to_string(random()) + "-" + std::to_string(random()));
+        m_dir =
+            fs::temp_directory_path() / ("dilatany-files-" + std::to_string(random()) + "-" + std::to_string(random()));
         ASSERT_TRUE(fs::create_directory(m_dir));
     }
     void TearDown() override

@@ -66,7 +66,10 @@ struct DefaultFileCase {
 };
 
 // Test names in CTest show the row name, not the bytes of the row.
-void PrintTo(const DefaultFileCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DefaultFileCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class DefaultFile : public testing::TestWithParam<DefaultFileCase> {};
 
@@ -82,13 +85,12 @@ TEST_P(DefaultFile, is_written_byte_for_byte_and_reads_back_as_the_defaults)
 
 INSTANTIATE_TEST_SUITE_P(
     BothShapes, DefaultFile,
-    testing::Values(
-        DefaultFileCase{"ULoop87Bytes", Shape::ULoop,
-                        "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"60\"\r\n"
-                        "\"700\"\r\n\"1500\"\r\n\"1000\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"},
-        DefaultFileCase{"LBend69Bytes", Shape::LBend,
-                        "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n"
-                        "\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"}),
+    testing::Values(DefaultFileCase{"ULoop87Bytes", Shape::ULoop,
+                                    "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"60\"\r\n"
+                                    "\"700\"\r\n\"1500\"\r\n\"1000\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"},
+                    DefaultFileCase{"LBend69Bytes", Shape::LBend,
+                                    "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n"
+                                    "\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"}),
     [](const testing::TestParamInfo<DefaultFileCase> &row) { return row.param.name; });
 
 TEST(DefaultFileSize, is_87_bytes_for_the_u_loop_and_69_for_the_l_bend)
@@ -111,9 +113,8 @@ TEST(Encoding, writes_czech_letters_and_the_euro_sign_in_code_page_1250)
 TEST(RoundTrip, restores_every_awkward_text_in_every_box_of_both_shapes)
 {
     const std::vector<std::string> awkward{
-        "",          " ",        "  1150",    "27  ",     " 4.5 ",  "1,5",     "12,",   ",",
-        "abc",       "1e",       "ěščřžýáíé", "ĚŠČŘŽÝÁÍÉŮ", "€",   "\t90\t", "a'b",   "\xC2\x81",
-        "'",         "§ ° × ÷",  "–—‘’‚…",    "\x01",
+        "",          " ",          "  1150", "27  ",   " 4.5 ", "1,5",      "12,", ",",       "abc",    "1e",
+        "ěščřžýáíé", "ĚŠČŘŽÝÁÍÉŮ", "€",      "\t90\t", "a'b",   "\xC2\x81", "'",   "§ ° × ÷", "–—‘’‚…", "\x01",
     };
     for (const Shape shape : {Shape::ULoop, Shape::LBend}) {
         for (const std::string &text : awkward) {
@@ -192,10 +193,13 @@ TEST(RoundTrip, every_character_of_the_basic_plane_is_refused_or_comes_back_unch
 struct ReadingCase {
     const char *name;
     std::string bytes;
-    std::vector<std::string> values;  // the L-bend's ten values, in file order
+    std::vector<std::string> values; // the L-bend's ten values, in file order
 };
 
-void PrintTo(const ReadingCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ReadingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ReadingRule : public testing::TestWithParam<ReadingCase> {};
 
@@ -206,7 +210,7 @@ TEST_P(ReadingRule, gives_the_values_in_file_order)
 }
 
 const std::vector<std::string> kLDefaults{"0.00012", "1150", "27", "90", "10", "5", "15", "200", "4.5", "159"};
-const std::string kLTail = "\"10\"\r\n\"5\"\r\n\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n";  // lines 5 to 10
+const std::string kLTail = "\"10\"\r\n\"5\"\r\n\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"; // lines 5 to 10
 
 std::vector<std::string> WithHead(std::vector<std::string> head)
 {
@@ -223,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"SeveralQuotedFieldsOnALine",
                     "\"0.00012\",\"1150\",\"27\",\"90\"\r\n\"10\",\"5\",\"15\"\r\n\"200\",\"4.5\",\"159\"\r\n",
                     kLDefaults},
-        ReadingCase{"LineFeedLineEnds", "\"0.00012\"\n\"1150\"\n\"27\"\n\"90\"\n\"10\"\n\"5\"\n\"15\"\n\"200\"\n\"4.5\"\n\"159\"\n",
+        ReadingCase{"LineFeedLineEnds",
+                    "\"0.00012\"\n\"1150\"\n\"27\"\n\"90\"\n\"10\"\n\"5\"\n\"15\"\n\"200\"\n\"4.5\"\n\"159\"\n",
                     kLDefaults},
         ReadingCase{"CarriageReturnLineEnds",
                     "\"0.00012\"\r\"1150\"\r\"27\"\r\"90\"\r\"10\"\r\"5\"\r\"15\"\r\"200\"\r\"4.5\"\r\"159\"\r",
@@ -231,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"UnquotedLinesWithLineFeeds", "0.00012\n1150\n27\n90\n10\n5\n15\n200\n4.5\n159", kLDefaults},
         ReadingCase{"TrailingBlankLinesAreNoValues",
                     "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail + "\r\n\r\n  \r\n", kLDefaults},
-        ReadingCase{"CommaInsideQuotesBelongsToTheValue",
-                    "\"1,5\"\r\n\"a,b,c\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail, WithHead({"1,5", "a,b,c"})},
+        ReadingCase{"CommaInsideQuotesBelongsToTheValue", "\"1,5\"\r\n\"a,b,c\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail,
+                    WithHead({"1,5", "a,b,c"})},
         ReadingCase{"BlanksInsideQuotesAreKept", "\"  1 \"\r\n\"\t\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail,
                     WithHead({"  1 ", "\t"})},
         ReadingCase{"BlanksBeforeAQuotedFieldAreSkipped", "  \"1\"\r\n\t\"2\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail,
@@ -245,19 +250,20 @@ INSTANTIATE_TEST_SUITE_P(
                     WithHead({"a", ""})},
         ReadingCase{"EmptyUnquotedFieldsBetweenCommas", "a,,c,\r\n" + kLTail, WithHead({"a", "", "c", ""})},
         ReadingCase{"QuotedEmptyValueAtTheEndCounts",
-                    "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"\"\r\n",
+                    "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n\"15\"\r\n\"200\"\r\n\"4."
+                    "5\"\r\n\"\"\r\n",
                     WithHead({"0.00012", "1150", "27", "90", "10", "5", "15", "200", "4.5", ""})},
-        ReadingCase{"UnclosedQuoteRunsToTheEnd",
-                    "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159",
-                    kLDefaults},
+        ReadingCase{
+            "UnclosedQuoteRunsToTheEnd",
+            "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159",
+            kLDefaults},
         ReadingCase{"CodePage1250IsDecoded", "\"\xEC\x9A\xE8\"\r\n\x80\r\n\"27\"\r\n\"90\"\r\n" + kLTail,
                     WithHead({"ěšč", "€"})}),
     [](const testing::TestParamInfo<ReadingCase> &row) { return row.param.name; });
 
 TEST(ReadingRule, puts_u_loop_lines_into_their_boxes_in_file_order)
 {
-    const InputTexts texts =
-        Parsed("a0,a1,a2,a3,a4,a8,a9,a10,a5,a12,a13,a14\r\n", Shape::ULoop);
+    const InputTexts texts = Parsed("a0,a1,a2,a3,a4,a8,a9,a10,a5,a12,a13,a14\r\n", Shape::ULoop);
     for (const InputField &field : Fields(Shape::ULoop))
         EXPECT_EQ(texts[field.index], "a" + std::to_string(field.index));
     EXPECT_EQ(texts.shape, Shape::ULoop);
@@ -272,7 +278,10 @@ struct CountCase {
     std::string message;
 };
 
-void PrintTo(const CountCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CountCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class WrongFieldCount : public testing::TestWithParam<CountCase> {};
 
@@ -290,8 +299,8 @@ const std::string kLDefaultFile = "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r
 
 std::string CountMessage(int count, int needed)
 {
-    return "Soubor „vstup.dat“ neobsahuje data tohoto dilatanu (počet hodnot: " + std::to_string(count)
-         + ", potřebný počet: " + std::to_string(needed) + ").";
+    return "Soubor „vstup.dat“ neobsahuje data tohoto dilatanu (počet hodnot: " + std::to_string(count) +
+           ", potřebný počet: " + std::to_string(needed) + ").";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TooLarge, data_over_64_kib_is_refused_and_64_kib_of_it_is_read)
 {
     std::string bytes = kLDefaultFile;
-    bytes.resize(kMaxFileSize, '\n');  // blank lines are no values
+    bytes.resize(kMaxFileSize, '\n'); // blank lines are no values
     EXPECT_EQ(Parsed(bytes, Shape::LBend), DefaultTexts(Shape::LBend));
     bytes += '\n';
     const FileError error = Refusal(bytes, Shape::LBend, "velký.dat");
@@ -327,7 +336,10 @@ struct SaveBackCase {
     std::string message;
 };
 
-void PrintTo(const SaveBackCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SaveBackCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class LoadedSetTheSaveCannotWrite : public testing::TestWithParam<SaveBackCase> {};
 
@@ -341,8 +353,8 @@ TEST_P(LoadedSetTheSaveCannotWrite, is_refused_with_the_reason)
 
 std::string CarryBackMessage(std::string_view caption, std::string_view character)
 {
-    return "Soubor „vstup.dat“ nelze načíst: údaj „" + std::string(caption) + "“ obsahuje znak "
-         + std::string(character) + ", který do souboru nelze uložit zpět.";
+    return "Soubor „vstup.dat“ nelze načíst: údaj „" + std::string(caption) + "“ obsahuje znak " +
+           std::string(character) + ", který do souboru nelze uložit zpět.";
 }
 
 // Twelve unquoted values, comma-separated on one line, filling `size` bytes:
@@ -397,7 +409,7 @@ TEST(SizeLimit, a_set_whose_file_fills_64_kib_saves_and_loads_and_one_byte_more_
 TEST(SizeLimit, a_box_text_with_70000_trailing_blanks_is_refused_before_anything_is_written)
 {
     InputTexts texts = DefaultTexts(Shape::ULoop);
-    texts[5] = "1000" + std::string(70000, ' ');  // Délka L1
+    texts[5] = "1000" + std::string(70000, ' '); // Délka L1
     auto result = EncodeInputData(texts);
     ASSERT_TRUE(std::holds_alternative<FileError>(result));
     EXPECT_EQ(std::get<FileError>(result).kind, Kind::TooLarge);
@@ -415,7 +427,8 @@ TEST(Utf8WithMark, reads_the_texts_as_utf8_without_the_mark_and_saves_them_in_co
     EXPECT_EQ(Parsed(kUtf8Mark + "0.00012,1150,27,90,10,5,15,200,4.5,159\r\n", Shape::LBend),
               DefaultTexts(Shape::LBend));
 
-    const InputTexts texts = Parsed(kUtf8Mark + "\"ěščřžýáíé\"\r\n\"€ 1,5\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail, Shape::LBend);
+    const InputTexts texts =
+        Parsed(kUtf8Mark + "\"ěščřžýáíé\"\r\n\"€ 1,5\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail, Shape::LBend);
     EXPECT_EQ(InFileOrder(texts), WithHead({"ěščřžýáíé", "€ 1,5"}));
     EXPECT_EQ(Encoded(texts).substr(0, 22), "\"\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9\"\r\n\"\x80 1,5\"\r\n");
 }
@@ -424,12 +437,13 @@ TEST(Utf8WithMark, is_refused_when_the_text_is_no_utf8_or_holds_what_code_page_1
 {
     const FileError broken = Refusal(kUtf8Mark + "\"1\xFF\"\r\n" + kLTail, Shape::LBend, "vstup.dat");
     EXPECT_EQ(broken.kind, Kind::NotUtf8);
-    EXPECT_EQ(broken.message, "Soubor „vstup.dat“ začíná značkou kódování UTF-8, ale jeho text není platný text UTF-8.");
+    EXPECT_EQ(broken.message,
+              "Soubor „vstup.dat“ začíná značkou kódování UTF-8, ale jeho text není platný text UTF-8.");
     // A code page 1250 file after the mark, as a careless conversion leaves it.
     EXPECT_EQ(Refusal(kUtf8Mark + "\"\xEC\x9A\"\r\n" + kLTail, Shape::LBend).kind, Kind::NotUtf8);
 
-    const FileError greek = Refusal(kUtf8Mark + "\"0.00012\"\r\n\"1150 α\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail,
-                                    Shape::LBend, "vstup.dat");
+    const FileError greek =
+        Refusal(kUtf8Mark + "\"0.00012\"\r\n\"1150 α\"\r\n\"27\"\r\n\"90\"\r\n" + kLTail, Shape::LBend, "vstup.dat");
     EXPECT_EQ(greek.kind, Kind::CannotSaveBack);
     EXPECT_EQ(greek.message, CarryBackMessage("Modul pružnosti", "„α“"));
 
@@ -449,11 +463,14 @@ TEST(Utf8WithMark, only_at_the_start_is_a_mark)
 struct CarryCase {
     const char *name;
     Shape shape;
-    std::vector<std::pair<int, std::string>> texts;  // box index, text
+    std::vector<std::pair<int, std::string>> texts; // box index, text
     std::string message;
 };
 
-void PrintTo(const CarryCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CarryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CannotCarry : public testing::TestWithParam<CarryCase> {};
 
@@ -471,29 +488,36 @@ TEST_P(CannotCarry, is_refused_naming_the_input_and_the_character)
 
 std::string CarryMessage(std::string_view caption, std::string_view character)
 {
-    return "Údaj „" + std::string(caption) + "“ nelze uložit do souboru: obsahuje znak " + std::string(character)
-         + ".";
+    return "Údaj „" + std::string(caption) + "“ nelze uložit do souboru: obsahuje znak " + std::string(character) + ".";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothShapes, CannotCarry,
     testing::Values(
         CarryCase{"QuotationMark", Shape::ULoop, {{13, "4\"5"}}, CarryMessage("Tloušťka stěny potrubí", "„\"“")},
-        CarryCase{"CaptionWithoutItsTrailingBlank", Shape::ULoop, {{0, "≥1"}},
+        CarryCase{"CaptionWithoutItsTrailingBlank",
+                  Shape::ULoop,
+                  {{0, "≥1"}},
                   CarryMessage("Součinitel teplotní roztažnosti", "„≥“")},
-        CarryCase{"LBendSpellingOfTheCaption", Shape::LBend, {{14, "159 α"}},
-                  CarryMessage("Vnější pruměr potrubí", "„α“")},
+        CarryCase{
+            "LBendSpellingOfTheCaption", Shape::LBend, {{14, "159 α"}}, CarryMessage("Vnější pruměr potrubí", "„α“")},
         CarryCase{"CharacterBeyondTheBasicPlane", Shape::LBend, {{3, "😀"}}, CarryMessage("Teplota vody", "„😀“")},
         CarryCase{"CarriageReturnShownByItsCode", Shape::ULoop, {{2, "1\r\n2"}}, CarryMessage("Pevnost", "U+000D")},
         CarryCase{"LineFeedShownByItsCode", Shape::LBend, {{11, "15\n"}}, CarryMessage("Délka L1", "U+000A")},
-        CarryCase{"ControlCharacterOutsideTheCodePage", Shape::ULoop, {{4, "1\xC2\x85"}},
+        CarryCase{"ControlCharacterOutsideTheCodePage",
+                  Shape::ULoop,
+                  {{4, "1\xC2\x85"}},
                   CarryMessage("Teplota montáže", "U+0085")},
         CarryCase{"ByteThatIsNoUtf8", Shape::ULoop, {{1, "1\xFF"}}, CarryMessage("Modul pružnosti", "0xFF")},
         CarryCase{"FirstBadCharacterOfTheText", Shape::ULoop, {{3, "≥\"α"}}, CarryMessage("Teplota vody", "„≥“")},
-        CarryCase{"QuotationMarkBeforeAnUnencodableCharacter", Shape::ULoop, {{3, "\"≥"}},
+        CarryCase{"QuotationMarkBeforeAnUnencodableCharacter",
+                  Shape::ULoop,
+                  {{3, "\"≥"}},
                   CarryMessage("Teplota vody", "„\"“")},
         // Box 8 stands on line 6, box 5 on line 9: the file order decides.
-        CarryCase{"FirstInputInFileOrder", Shape::ULoop, {{5, "\""}, {8, "α"}},
+        CarryCase{"FirstInputInFileOrder",
+                  Shape::ULoop,
+                  {{5, "\""}, {8, "α"}},
                   CarryMessage("Vzdálenost pevných bodů", "„α“")}),
     [](const testing::TestParamInfo<CarryCase> &row) { return row.param.name; });
 

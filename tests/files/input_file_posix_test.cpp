@@ -12,8 +12,8 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
-#include <ostream>
 #include <grp.h>
+#include <ostream>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -68,7 +68,7 @@ TEST_F(InputFileOnDisk, saving_through_a_symbolic_link_replaces_the_file_it_poin
 
 TEST_F(InputFileOnDisk, refuses_links_to_nothing_pipes_and_devices)
 {
-    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);  // opening it would wait for a writer
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0); // opening it would wait for a writer
     fs::create_symlink("nowhere.dat", Path("dangling.dat"));
 
     struct Case {
@@ -114,7 +114,10 @@ struct Identity {
 constexpr gid_t kMemberGroup = 23451;
 constexpr gid_t kForeignGroup = 23452;
 
-bool IsRoot() { return ::geteuid() == 0; }
+bool IsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 Identity Unprivileged()
 {
@@ -186,7 +189,10 @@ struct RespectCase {
 };
 
 // A row shows as its name in the test's output.
-void PrintTo(const RespectCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const RespectCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 // Where the file is written in place, it keeps its inode; a replacement is a
 // new file under the old name with the old owner, group and bits.
@@ -197,10 +203,10 @@ const std::vector<RespectCase> kRespectCases{
     {"own read-only file in a read-only folder", Owner::User, Group::Users, 0555, Owner::User, Group::Users, 0444,
      Outcome::Refused},
     {"own file", Owner::User, Group::Users, 0755, Owner::User, Group::Users, 0640, Outcome::Replaced},
-    {"own writable file in a folder the user may not write", Owner::User, Group::Users, 0555, Owner::User,
-     Group::Users, 0644, Outcome::WrittenInPlace},
-    {"another owner's file the user may not write", Owner::User, Group::Users, 0755, Owner::Root, Group::Users,
-     0644, Outcome::Refused},
+    {"own writable file in a folder the user may not write", Owner::User, Group::Users, 0555, Owner::User, Group::Users,
+     0644, Outcome::WrittenInPlace},
+    {"another owner's file the user may not write", Owner::User, Group::Users, 0755, Owner::Root, Group::Users, 0644,
+     Outcome::Refused},
     {"another owner's file everyone may write", Owner::User, Group::Users, 0755, Owner::Root, Group::Users, 0666,
      Outcome::WrittenInPlace},
     {"own file of a group the user is not in", Owner::User, Group::Users, 0755, Owner::User, Group::Foreign, 0664,
@@ -209,16 +215,16 @@ const std::vector<RespectCase> kRespectCases{
      Outcome::Replaced},
     {"own set-group-id file of another group the user is in", Owner::User, Group::Users, 0755, Owner::User,
      Group::Member, 02764, Outcome::Replaced},
-    {"own file in a shared group-writable folder", Owner::Root, Group::Member, 0775, Owner::User, Group::Member,
-     0664, Outcome::Replaced},
+    {"own file in a shared group-writable folder", Owner::Root, Group::Member, 0775, Owner::User, Group::Member, 0664,
+     Outcome::Replaced},
     {"a colleague's file in a shared group-writable folder", Owner::Root, Group::Member, 0775, Owner::Root,
      Group::Member, 0664, Outcome::WrittenInPlace},
     {"a colleague's file in a shared set-group-id folder", Owner::Root, Group::Member, 02775, Owner::Root,
      Group::Member, 0664, Outcome::WrittenInPlace},
     {"own file in another user's sticky folder", Owner::Root, Group::Users, 01777, Owner::User, Group::Users, 0644,
      Outcome::Replaced},
-    {"another owner's writable file in a sticky folder", Owner::Root, Group::Users, 01777, Owner::Root,
-     Group::Users, 0666, Outcome::WrittenInPlace},
+    {"another owner's writable file in a sticky folder", Owner::Root, Group::Users, 01777, Owner::Root, Group::Users,
+     0666, Outcome::WrittenInPlace},
 };
 
 // One row of kRespectCases, each in a fresh folder of its own. A row that
@@ -229,8 +235,8 @@ class SaveRespectingTheFile : public InputFileOnDisk, public ::testing::WithPara
 TEST_P(SaveRespectingTheFile, never_changes_the_owner_group_or_permissions_of_the_file_it_replaces)
 {
     const RespectCase &c = GetParam();
-    const bool needsRoot = c.folderOwner == Owner::Root || c.fileOwner == Owner::Root
-                        || c.folderGroup != Group::Users || c.fileGroup != Group::Users;
+    const bool needsRoot = c.folderOwner == Owner::Root || c.fileOwner == Owner::Root ||
+                           c.folderGroup != Group::Users || c.fileGroup != Group::Users;
     if (needsRoot && !IsRoot())
         GTEST_SKIP() << "a second owner or group needs root to set up";
     const Identity user = Unprivileged();
@@ -258,7 +264,7 @@ TEST_P(SaveRespectingTheFile, never_changes_the_owner_group_or_permissions_of_th
 
     const std::string outcome = SaveAsUnprivileged(file, DefaultTexts(Shape::ULoop), "data.dat");
 
-    ::chmod(folder.c_str(), 0755);  // to list it as a non-root user
+    ::chmod(folder.c_str(), 0755); // to list it as a non-root user
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_uid, before.st_uid);
@@ -328,8 +334,7 @@ TEST_F(InputFileOnDisk, a_file_with_extended_attributes_keeps_them)
     ASSERT_EQ(WriteInputFile(file, DefaultTexts(Shape::LBend), "data.dat"), std::nullopt);
     EXPECT_EQ(Contents(file), DefaultBytes(Shape::LBend));
     char kept[64] = {};
-    EXPECT_EQ(::getxattr(file.c_str(), "user.xdg.origin.url", kept, sizeof kept),
-              static_cast<ssize_t>(value.size()));
+    EXPECT_EQ(::getxattr(file.c_str(), "user.xdg.origin.url", kept, sizeof kept), static_cast<ssize_t>(value.size()));
     EXPECT_EQ(std::string_view(kept), value);
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
@@ -417,10 +422,10 @@ TEST_F(InputFileOnDisk, a_file_no_one_may_write_is_refused_by_whoever_saves)
 TEST_F(InputFileOnDisk, same_file_follows_links_to_files_not_yet_there)
 {
     fs::create_directory(Path("sub"));
-    fs::create_symlink("x.svg", Path("xs.svg"));              // dangling, relative
-    fs::create_symlink(Path("sub/y.html"), Path("y1.html"));  // dangling, absolute
-    fs::create_symlink("y1.html", Path("y2.html"));           // a chain
-    fs::create_symlink("sub", Path("dir"));                   // a folder link
+    fs::create_symlink("x.svg", Path("xs.svg"));             // dangling, relative
+    fs::create_symlink(Path("sub/y.html"), Path("y1.html")); // dangling, absolute
+    fs::create_symlink("y1.html", Path("y2.html"));          // a chain
+    fs::create_symlink("sub", Path("dir"));                  // a folder link
     struct Case {
         const char *a;
         const char *b;
@@ -440,7 +445,7 @@ TEST_F(InputFileOnDisk, a_file_whose_name_has_the_longest_length_allowed_saves_a
     // 255 bytes, the limit of a name: the temporary file beside it must get
     // a shorter name of its own.
     const std::string name = std::string(251, 'x') + ".dat";
-    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {  // created, then replaced
+    for (const Shape shape : {Shape::ULoop, Shape::LBend}) { // created, then replaced
         SCOPED_TRACE(shape == Shape::ULoop ? "new" : "existing");
         EXPECT_EQ(WriteInputFile(Path(name), DefaultTexts(shape), "data.dat"), std::nullopt);
         EXPECT_EQ(Contents(Path(name)), DefaultBytes(shape));
@@ -456,7 +461,7 @@ void ExpectSaveFailsUnderASizeLimit(const fs::path &path, const std::string &mes
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        KeepRunningPastFileSizeLimit();  // as both programs do first
+        KeepRunningPastFileSizeLimit(); // as both programs do first
         const rlimit limit{40, 40};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(3);

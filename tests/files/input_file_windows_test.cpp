@@ -24,7 +24,7 @@ TEST_F(InputFileOnDisk, a_file_with_the_read_only_attribute_is_refused_and_stays
     ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
     const std::optional<FileError> error = WriteInputFile(file, DefaultTexts(Shape::ULoop), "data.dat");
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
-    ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can be removed
+    ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL); // so that the folder can be removed
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, Kind::CannotSave);
     EXPECT_EQ(error->message, SaveMessage("data.dat", "soubor je jen pro čtení"));
@@ -42,7 +42,7 @@ TEST(SaveFailureReason, is_czech_for_the_common_windows_errors_and_the_system_te
         {ERROR_WRITE_PROTECT, "disk je jen pro čtení"},
         {ERROR_FILE_TOO_LARGE, "soubor by byl příliš velký"},
         {ERROR_FILENAME_EXCED_RANGE, "název souboru je příliš dlouhý"},
-        {1295, "byla překročena disková kvóta"},  // ERROR_DISK_QUOTA_EXCEEDED
+        {1295, "byla překročena disková kvóta"}, // ERROR_DISK_QUOTA_EXCEEDED
         {ERROR_NOT_ENOUGH_QUOTA, "byla překročena disková kvóta"},
         {ERROR_DIRECTORY, "část cesty není složka"},
     };

@@ -58,14 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             part += static_cast<char>(data[n]);
         }
     }
-    const std::string input = part;  // the input set, after the last NUL
+    const std::string input = part; // the input set, after the last NUL
     if (parts.empty() || parts.size() > 12)
         return 0;
 
     std::vector<std::string> args;
     for (std::size_t n = 0; n < parts.size(); ++n) {
         if (parts[n] == "--plot" || parts[n] == "--report") {
-            ++n;  // and its value
+            ++n; // and its value
             continue;
         }
         args.push_back(parts[n]);
@@ -104,11 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The very messages of the refusals, each a line of its own, not their
     // words anywhere (an unknown option is echoed, escaped, and may hold them).
     const std::string errors = "\n" + err.str();
-    const std::string reserveRefusal = "\ndilatany-check: rezerva „" + cli::EscapeText(reserveText) + "“ není desetinné číslo\n";
+    const std::string reserveRefusal =
+        "\ndilatany-check: rezerva „" + cli::EscapeText(reserveText) + "“ není desetinné číslo\n";
     if (hasReserve && PlainDecimal(reserveText) && errors.find(reserveRefusal) != std::string::npos)
         Fail("a plain decimal reserve called no decimal", reserveText);
-    const std::string gridRefusal = "\ndilatany-check: mřížka „" + cli::EscapeText(gridText) + "“: " +
-                                    std::string(design::GridErrorText(design::GridError::NotADecimal)) + "\n";
+    const std::string gridRefusal = "\ndilatany-check: mřížka „" + cli::EscapeText(gridText) +
+                                    "“: " + std::string(design::GridErrorText(design::GridError::NotADecimal)) + "\n";
     if (hasGrid && errors.find(gridRefusal) != std::string::npos) {
         const std::size_t a = gridText.find(':'), b = gridText.find(':', a + 1);
         if (a != std::string::npos && b != std::string::npos && gridText.find(':', b + 1) == std::string::npos &&
@@ -117,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Fail("plain decimals called no decimals", gridText);
     }
     // NAME without a grid: a box that holds a number has a default grid.
-    if (!gridName.empty() && !hasGrid && ("\n" + out.str()).find("\n-\terror\tVýchozí mřížku pro ") != std::string::npos) {
+    if (!gridName.empty() && !hasGrid &&
+        ("\n" + out.str()).find("\n-\terror\tVýchozí mřížku pro ") != std::string::npos) {
         const InputField *field = FindFieldByKey(shape, gridName);
         const files::ReadResult set = files::ParseInputData(input, shape, "-");
         if (field && std::holds_alternative<InputTexts>(set)) {

@@ -90,10 +90,14 @@ bool SaveProtocol(CalculationWindow *window, const QDir &folder)
     auto *form = window->findChild<ProtocolWindow *>();
     if (!form)
         return false;
-    const std::pair<const char *, const char *> block[] = {
-        {"stavba", "Teplovod Žižkov – větev 3"}, {"objekt", "Předávací stanice Čechova"},
-        {"zakazka", "Z-2026/017"}, {"priloha", "4.2"}, {"revize", "B"}, {"vypracoval", "Ing. Jana Dvořáková"},
-        {"kontroloval", "Ing. Petr Říha"}, {"datum", "11. 12. 2026"}};
+    const std::pair<const char *, const char *> block[] = {{"stavba", "Teplovod Žižkov – větev 3"},
+                                                           {"objekt", "Předávací stanice Čechova"},
+                                                           {"zakazka", "Z-2026/017"},
+                                                           {"priloha", "4.2"},
+                                                           {"revize", "B"},
+                                                           {"vypracoval", "Ing. Jana Dvořáková"},
+                                                           {"kontroloval", "Ing. Petr Říha"},
+                                                           {"datum", "11. 12. 2026"}};
     for (const auto &[name, text] : block)
         form->findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromUtf8(text));
     bool ok = Save(form, folder, QStringLiteral("protocol-form.png"));
@@ -145,8 +149,7 @@ int main(int argc, char *argv[])
         CalculationWindow *uLoop = windows.openCalculation(Shape::ULoop);
         ok &= Calculate(uLoop) && Save(uLoop, folder, QStringLiteral("form2-uloop.png"));
         ok &= SaveProtocol(uLoop, folder);
-        ok &= Save(windows.openMaterialDialog(Shape::ULoop), folder,
-                   QStringLiteral("form3-uloop-material.png"));
+        ok &= Save(windows.openMaterialDialog(Shape::ULoop), folder, QStringLiteral("form3-uloop-material.png"));
 
         // The menu "Návrh": the details, and the range and the chart of L2.
         uLoop->openDetails();
@@ -161,8 +164,7 @@ int main(int argc, char *argv[])
 
         CalculationWindow *lBend = windows.openCalculation(Shape::LBend);
         ok &= Calculate(lBend) && Save(lBend, folder, QStringLiteral("form4-lbend.png"));
-        ok &= Save(windows.openMaterialDialog(Shape::LBend), folder,
-                   QStringLiteral("form5-lbend-material.png"));
+        ok &= Save(windows.openMaterialDialog(Shape::LBend), folder, QStringLiteral("form5-lbend-material.png"));
 
         // Judged by beam theory: legs of 5 m and 1.5 m, which the method fails.
         windows.criterion().set(Criterion::Beam);

@@ -9,14 +9,10 @@ namespace {
 const char *Name(DialogKind kind)
 {
     switch (kind) {
-    case DialogKind::Question:
-        return "question";
-    case DialogKind::OpenFile:
-        return "open dialog";
-    case DialogKind::SaveFile:
-        return "save dialog";
-    case DialogKind::Message:
-        return "message";
+    case DialogKind::Question: return "question";
+    case DialogKind::OpenFile: return "open dialog";
+    case DialogKind::SaveFile: return "save dialog";
+    case DialogKind::Message: return "message";
     }
     return "dialog";
 }
@@ -57,8 +53,8 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const DialogCall &c
 {
     m_calls.append(call);
     if (m_script.isEmpty() || m_script.first().kind != call.kind) {
-        const QByteArray message = QByteArray("unexpected ") + Name(call.kind) + " \""
-                                   + call.title.toUtf8() + "\": " + call.text.toUtf8();
+        const QByteArray message =
+            QByteArray("unexpected ") + Name(call.kind) + " \"" + call.title.toUtf8() + "\": " + call.text.toUtf8();
         QTest::qFail(message.constData(), __FILE__, __LINE__);
         return std::nullopt;
     }

@@ -19,9 +19,9 @@ enum class DialogKind { Question, OpenFile, SaveFile, Message };
 struct DialogCall {
     DialogKind kind;
     QString title;
-    QString text;                 // question or message
+    QString text; // question or message
     MessageIcon icon = MessageIcon::Information;
-    FileDialogRequest request;    // file dialogs
+    FileDialogRequest request; // file dialogs
 };
 
 class ScriptedDialogs final : public UserDialogs {
@@ -42,8 +42,7 @@ public:
     bool askYesNo(QWidget *parent, const QString &title, const QString &text) override;
     std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
-    void showMessage(QWidget *parent, MessageIcon icon, const QString &title,
-                     const QString &text) override;
+    void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override;
 
 private:
     struct Answer {

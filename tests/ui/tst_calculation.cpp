@@ -30,12 +30,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("shape");
         QTest::addColumn<bool>("steel");
-        QTest::addColumn<QStringList>("edits");  // "Text1(i)=text"
+        QTest::addColumn<QStringList>("edits"); // "Text1(i)=text"
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("U-loop defaults")
-            << int(Shape::ULoop) << false << QStringList() << QStringList({"20.00", "5.33", "73", "Vyhovuje"});
-        QTest::newRow("L-bend defaults")
-            << int(Shape::LBend) << false << QStringList() << QStringList({"20.00", "7.01", "65", "Vyhovuje"});
+        QTest::newRow("U-loop defaults") << int(Shape::ULoop) << false << QStringList()
+                                         << QStringList({"20.00", "5.33", "73", "Vyhovuje"});
+        QTest::newRow("L-bend defaults") << int(Shape::LBend) << false << QStringList()
+                                         << QStringList({"20.00", "7.01", "65", "Vyhovuje"});
         QTest::newRow("U-loop with steel")
             << int(Shape::ULoop) << true << QStringList() << QStringList({"174.07", "97.25", "44", "Vyhovuje"});
         QTest::newRow("L-bend with steel")
@@ -166,10 +166,8 @@ private Q_SLOTS:
             << int(Shape::LBend) << int(Change::Typing) << "Text1(11)" << 1;
         QTest::newRow("L-bend typing in the water temperature blanks the stress")
             << int(Shape::LBend) << int(Change::Typing) << "Text1(3)" << 1;
-        QTest::newRow("L-bend steel preset blanks the stress")
-            << int(Shape::LBend) << int(Change::Preset) << "" << 1;
-        QTest::newRow("L-bend loading a file blanks the stress")
-            << int(Shape::LBend) << int(Change::Load) << "" << 1;
+        QTest::newRow("L-bend steel preset blanks the stress") << int(Shape::LBend) << int(Change::Preset) << "" << 1;
+        QTest::newRow("L-bend loading a file blanks the stress") << int(Shape::LBend) << int(Change::Load) << "" << 1;
     }
     void an_input_change_blanks_one_label()
     {
@@ -184,9 +182,7 @@ private Q_SLOTS:
 
         QTemporaryDir folder;
         switch (Change(change)) {
-        case Change::Typing:
-            QTest::keyClicks(Find<QLineEdit>(window, box), "1");
-            break;
+        case Change::Typing: QTest::keyClicks(Find<QLineEdit>(window, box), "1"); break;
         case Change::Preset: {
             QVERIFY(Click(window, "Command2"));
             QWidget *dialog = FindWindow(shape == int(Shape::ULoop) ? "Form3" : "Form5");

@@ -112,16 +112,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("grid");
-        QTest::addColumn<QStringList>("box");  // index and text of a changed box, if any
-        QTest::newRow("U-loop L2, default grid") << int(Shape::ULoop) << "L2" << "" << QStringList();
-        QTest::newRow("U-loop diameter from 0, faults at the start") << int(Shape::ULoop) << "D" << "0:300:2" << QStringList();
-        QTest::newRow("U-loop strength, a grid wider than the plot")
-            << int(Shape::ULoop) << "f" << "0:60:0.001" << QStringList();
-        QTest::newRow("L-bend L2, default grid") << int(Shape::LBend) << "L2" << "" << QStringList();
+        QTest::addColumn<QStringList>("box"); // index and text of a changed box, if any
+        QTest::newRow("U-loop L2, default grid") << int(Shape::ULoop) << "L2"
+                                                 << "" << QStringList();
+        QTest::newRow("U-loop diameter from 0, faults at the start") << int(Shape::ULoop) << "D"
+                                                                     << "0:300:2" << QStringList();
+        QTest::newRow("U-loop strength, a grid wider than the plot") << int(Shape::ULoop) << "f"
+                                                                     << "0:60:0.001" << QStringList();
+        QTest::newRow("L-bend L2, default grid") << int(Shape::LBend) << "L2"
+                                                 << "" << QStringList();
         QTest::newRow("L-bend water temperature, the box's own value outside the grid")
-            << int(Shape::LBend) << "tw" << "100:150:0.5" << QStringList();
-        QTest::newRow("L-bend L1, its own box no number")
-            << int(Shape::LBend) << "L1" << "0:10:0.1" << QStringList({"own", "ne"});
+            << int(Shape::LBend) << "tw"
+            << "100:150:0.5" << QStringList();
+        QTest::newRow("L-bend L1, its own box no number") << int(Shape::LBend) << "L1"
+                                                          << "0:10:0.1" << QStringList({"own", "ne"});
     }
     void the_svg_export_is_the_checkers_plot()
     {
@@ -135,8 +139,7 @@ private Q_SLOTS:
             window->setInputText(box[0] == QLatin1String("own") ? field.index : box[0].toInt(), box[1]);
         QWidget *chart = OpenOwned(window, "prubeh");
         Show(chart, field, grid);
-        QVERIFY2(Find<QLabel>(chart, "zprava")->text().isEmpty(),
-                 qPrintable(Find<QLabel>(chart, "zprava")->text()));
+        QVERIFY2(Find<QLabel>(chart, "zprava")->text().isEmpty(), qPrintable(Find<QLabel>(chart, "zprava")->text()));
 
         const QString path = m_dir->filePath(QStringLiteral("graf.svg"));
         m_fixture.dialogs.answerSaveFile(path);
@@ -187,8 +190,7 @@ private Q_SLOTS:
         const QString path = m_dir->filePath(QStringLiteral("graf.png"));
         m_fixture.dialogs.answerSaveFile(path);
         QVERIFY(Click(chart, "ulozitPng"));
-        QCOMPARE(m_fixture.dialogs.calls().constLast().request.filters,
-                 QList<FileFilter>({{"PNG (*.png)", "*.png"}}));
+        QCOMPARE(m_fixture.dialogs.calls().constLast().request.filters, QList<FileFilter>({{"PNG (*.png)", "*.png"}}));
 
         QImage image;
         QVERIFY(image.load(path, "PNG"));
@@ -217,7 +219,8 @@ private Q_SLOTS:
         // view fits the picture.
         const chart::Box &pass = view->chartLayout()->passing.front();
         const double scale = std::min(view->width() / chart::kWidth, view->height() / chart::kHeight);
-        const double left = (view->width() - chart::kWidth * scale) / 2, top = (view->height() - chart::kHeight * scale) / 2;
+        const double left = (view->width() - chart::kWidth * scale) / 2,
+                     top = (view->height() - chart::kHeight * scale) / 2;
         const double dpr = shown.devicePixelRatio();
         const QRectF passShown(dpr * (left + scale * pass.x), dpr * (top + scale * pass.y), dpr * scale * pass.width,
                                dpr * scale * pass.height);
@@ -248,7 +251,8 @@ private Q_SLOTS:
         QCOMPARE(message.kind, DialogKind::Message);
         QCOMPARE(message.icon, MessageIcon::Warning);
         QCOMPARE(message.title, QString("Uložit graf jako SVG"));
-        QCOMPARE(message.text, QStringLiteral("Graf nelze zapsat do „%1“: není soubor").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(message.text,
+                 QStringLiteral("Graf nelze zapsat do „%1“: není soubor").arg(QDir::toNativeSeparators(path)));
     }
 
     // The input data file the window loaded or saved is never overwritten by
@@ -256,9 +260,9 @@ private Q_SLOTS:
     // window has not used is written as any other.
     void an_export_onto_the_windows_data_file_is_refused_data()
     {
-        QTest::addColumn<QString>("how");     // "nacist" or "ulozit": how the file became the window's
-        QTest::addColumn<QString>("button");  // the export
-        QTest::addColumn<bool>("viaLink");    // the export names a symbolic link to the file
+        QTest::addColumn<QString>("how");    // "nacist" or "ulozit": how the file became the window's
+        QTest::addColumn<QString>("button"); // the export
+        QTest::addColumn<bool>("viaLink");   // the export names a symbolic link to the file
         QTest::newRow("loaded, SVG") << "nacist"
                                      << "ulozitSvg" << false;
         QTest::newRow("loaded, PNG") << "nacist"

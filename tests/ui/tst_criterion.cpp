@@ -55,7 +55,7 @@ const char *ChoiceName(Criterion criterion)
     return "";
 }
 
-}  // namespace
+} // namespace
 
 class TestCriterion : public QObject {
     Q_OBJECT
@@ -214,7 +214,7 @@ private Q_SLOTS:
         CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
         QVERIFY(Click(window, "Command1"));
         const QStringList before = Results(window);
-        Edit(window, {"Text1(2)=0"});  // strength 0: the reserve divides by it
+        Edit(window, {"Text1(2)=0"}); // strength 0: the reserve divides by it
         m_fixture.dialogs.expectMessage();
         QVERIFY(Click(window, "Command1"));
         QVERIFY(window->resultsStale());

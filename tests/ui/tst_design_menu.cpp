@@ -52,8 +52,8 @@ QList<QWidget *> TabCycle(QWidget *start)
     do {
         cycle << widget;
         widget = widget->nextInFocusChain();
-        while (widget != start && !(widget->isVisibleTo(start->window()) && widget->isEnabled() &&
-                                    (widget->focusPolicy() & Qt::TabFocus)))
+        while (widget != start &&
+               !(widget->isVisibleTo(start->window()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)))
             widget = widget->nextInFocusChain();
     } while (widget != start && cycle.size() < 100);
     return cycle;
@@ -111,10 +111,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
-        QTest::newRow("U-loop details") << int(Shape::ULoop) << "podrobnosti" << "Podrobnosti výpočtu – Dilatan U";
-        QTest::newRow("U-loop range") << int(Shape::ULoop) << "rozsah" << "Rozsah vyhovujících hodnot – Dilatan U";
-        QTest::newRow("L-bend chart") << int(Shape::LBend) << "prubeh" << "Průběh napětí – Dilatan L";
-        QTest::newRow("L-bend details") << int(Shape::LBend) << "podrobnosti" << "Podrobnosti výpočtu – Dilatan L";
+        QTest::newRow("U-loop details") << int(Shape::ULoop) << "podrobnosti"
+                                        << "Podrobnosti výpočtu – Dilatan U";
+        QTest::newRow("U-loop range") << int(Shape::ULoop) << "rozsah"
+                                      << "Rozsah vyhovujících hodnot – Dilatan U";
+        QTest::newRow("L-bend chart") << int(Shape::LBend) << "prubeh"
+                                      << "Průběh napětí – Dilatan L";
+        QTest::newRow("L-bend details") << int(Shape::LBend) << "podrobnosti"
+                                        << "Podrobnosti výpočtu – Dilatan L";
     }
     void each_item_opens_one_window_of_its_own_made_only_when_asked_for()
     {

@@ -80,16 +80,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("shape");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("U-loop") << int(Shape::ULoop)
-                                << QStringList({"Vstupy (text, jak je v okně):",
-                                                "  Vzdálenost pevných bodů           60          [m]",
-                                                "  F       133.2008       N     síla v ose potrubí, která vyrovná prodloužení",
-                                                "  Dovolené napětí       20.00     MPa",
-                                                "  Napětí na dilatanu    5.33      MPa",
-                                                "  Vyhovuje"});
+        QTest::newRow("U-loop")
+            << int(Shape::ULoop)
+            << QStringList({"Vstupy (text, jak je v okně):", "  Vzdálenost pevných bodů           60          [m]",
+                            "  F       133.2008       N     síla v ose potrubí, která vyrovná prodloužení",
+                            "  Dovolené napětí       20.00     MPa", "  Napětí na dilatanu    5.33      MPa",
+                            "  Vyhovuje"});
         QTest::newRow("L-bend") << int(Shape::LBend)
-                                << QStringList({"Vstupy (text, jak je v okně):", "Zatížení pevných bodů:",
-                                                "Výsledky:"});
+                                << QStringList(
+                                       {"Vstupy (text, jak je v okně):", "Zatížení pevných bodů:", "Výsledky:"});
     }
     void the_default_sets_show_the_checkers_trace()
     {
@@ -113,9 +112,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no number") << 1 << "tvrdé" << "  Chyba: Tyto údaje nejsou čísla: Modul pružnosti";
+        QTest::newRow("no number") << 1 << "tvrdé"
+                                   << "  Chyba: Tyto údaje nejsou čísla: Modul pružnosti";
         QTest::newRow("zero wall thickness faults")
-            << 13 << "0" << "Výpočet nelze dokončit: dělení nulou. Krok: i (součinitel zvýšení napětí v oblouku)";
+            << 13 << "0"
+            << "Výpočet nelze dokončit: dělení nulou. Krok: i (součinitel zvýšení napětí v oblouku)";
     }
     void a_fault_and_boxes_without_numbers_show_as_the_trace_gives_them()
     {

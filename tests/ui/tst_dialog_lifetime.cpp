@@ -39,8 +39,8 @@ enum class Opened {
 
 /// How the window is asked to close while that dialog is up.
 enum class Request {
-    KonecAnsweredAno,  // "Konec" pressed, the question answered "Ano", both through QAccessible
-    CloseFromCode,     // QWidget::close() from a timer
+    KonecAnsweredAno, // "Konec" pressed, the question answered "Ano", both through QAccessible
+    CloseFromCode,    // QWidget::close() from a timer
 };
 
 /// Every question and message is the real QMessageBox; the file dialogs are
@@ -160,8 +160,7 @@ private Q_SLOTS:
         for (Shape shape : {Shape::ULoop, Shape::LBend}) {
             for (const auto &dialog : dialogs) {
                 for (const auto &request : requests) {
-                    QTest::addRow("%s, %s, %s", shape == Shape::ULoop ? "U-loop" : "L-bend", dialog.name,
-                                  request.name)
+                    QTest::addRow("%s, %s, %s", shape == Shape::ULoop ? "U-loop" : "L-bend", dialog.name, request.name)
                         << int(shape) << int(dialog.opened) << int(request.request);
                 }
             }
@@ -177,8 +176,7 @@ private Q_SLOTS:
         RealDialogs dialogs;
         dialogs.realFileDialogs = what == Opened::OpenDialog || what == Opened::SaveDialog;
         // A folder cannot be saved over; a missing file cannot be loaded.
-        dialogs.fileName = what == Opened::SaveErrorMessage ? m_temp->path()
-                                                            : m_temp->filePath("missing.dat");
+        dialogs.fileName = what == Opened::SaveErrorMessage ? m_temp->path() : m_temp->filePath("missing.dat");
         auto registry = std::make_unique<WindowRegistry>(dialogs);
         QPointer<CalculationWindow> window = registry->openCalculation(Shape(shape));
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -217,7 +215,9 @@ private Q_SLOTS:
             open = [&window] { Click(window, "Command3"); };
             break;
         case Opened::OpenDialog:
-            isTheDialog = [](QWidget *w) { return qobject_cast<QFileDialog *>(w) && w->windowTitle() == "Načtení dat"; };
+            isTheDialog = [](QWidget *w) {
+                return qobject_cast<QFileDialog *>(w) && w->windowTitle() == "Načtení dat";
+            };
             open = trigger("nacist");
             break;
         case Opened::SaveDialog:
@@ -242,25 +242,28 @@ private Q_SLOTS:
                 qobject_cast<QDialog *>(dialog)->reject();
             }
         };
-        WhenModal(isTheDialog, [&](QWidget *dialog) {
-            sawTheDialog = true;
-            if (Request(request) == Request::CloseFromCode) {
-                window->close();
-                dismiss(dialog);
-                return;
-            }
-            QVERIFY(PressAccessibly(Find<QPushButton>(window, "Command3")));
-            QPointer<QWidget> underTest = dialog;
-            WhenModal([underTest](QWidget *w) { return w != underTest && IsMessage(w, "Pozor"); },
-                      [&, underTest](QWidget *question) {
-                          askedToLeave = true;
-                          PressAccessibly(qobject_cast<QMessageBox *>(question)->button(QMessageBox::Yes));
-                          // Back under the dialog once the question has gone.
-                          WhenModal([underTest](QWidget *w) { return w == underTest; },
-                                    [&](QWidget *back) { dismiss(back); }, gaveUp);
-                      },
-                      gaveUp);
-        }, gaveUp);
+        WhenModal(
+            isTheDialog,
+            [&](QWidget *dialog) {
+                sawTheDialog = true;
+                if (Request(request) == Request::CloseFromCode) {
+                    window->close();
+                    dismiss(dialog);
+                    return;
+                }
+                QVERIFY(PressAccessibly(Find<QPushButton>(window, "Command3")));
+                QPointer<QWidget> underTest = dialog;
+                WhenModal([underTest](QWidget *w) { return w != underTest && IsMessage(w, "Pozor"); },
+                          [&, underTest](QWidget *question) {
+                              askedToLeave = true;
+                              PressAccessibly(qobject_cast<QMessageBox *>(question)->button(QMessageBox::Yes));
+                              // Back under the dialog once the question has gone.
+                              WhenModal([underTest](QWidget *w) { return w == underTest; },
+                                        [&](QWidget *back) { dismiss(back); }, gaveUp);
+                          },
+                          gaveUp);
+            },
+            gaveUp);
 
         open();
 

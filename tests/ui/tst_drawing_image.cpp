@@ -39,8 +39,8 @@ QImage RenderVectors(const QString &svgFile, qreal ratio)
 }
 
 struct Difference {
-    double meanGrey = 0;      // mean absolute difference of grey, 0 to 255
-    double largeShare = 0;    // share of pixels that differ by more than a quarter
+    double meanGrey = 0;   // mean absolute difference of grey, 0 to 255
+    double largeShare = 0; // share of pixels that differ by more than a quarter
 };
 
 Difference Compare(const QImage &a, const QImage &b)
@@ -81,8 +81,8 @@ private Q_SLOTS:
         const QSize fitted = svgSize.scaled(kArea, Qt::KeepAspectRatio);
         QCOMPARE(image.size(), fitted * 2);
         // The proportions are the drawing's own, to the rounding of one pixel.
-        QVERIFY(std::abs(double(image.width()) / image.height() - double(svgSize.width()) / svgSize.height())
-                < 2.0 / image.height());
+        QVERIFY(std::abs(double(image.width()) / image.height() - double(svgSize.width()) / svgSize.height()) <
+                2.0 / image.height());
     }
 
     void the_image_matches_the_vectors_data()

@@ -25,8 +25,8 @@ InputTexts DistinctTexts(Shape shape)
     texts.shape = shape;
     for (const InputField &field : Fields(shape))
         texts[field.index] = "ř" + std::to_string(field.index * 7 + 1) + " ž";
-    texts[2] = "";  // an empty box is kept as it is
-    texts[4] = std::string(40000, '9');  // longer than a line edit takes by default
+    texts[2] = "";                      // an empty box is kept as it is
+    texts[4] = std::string(40000, '9'); // longer than a line edit takes by default
     return texts;
 }
 
@@ -102,10 +102,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("title");
-        QTest::newRow("U-loop load") << int(Shape::ULoop) << "nacist" << "Načtení dat";
-        QTest::newRow("U-loop save") << int(Shape::ULoop) << "ulozit" << "Ulozit";
-        QTest::newRow("L-bend load") << int(Shape::LBend) << "nacist" << "Načtení dat";
-        QTest::newRow("L-bend save") << int(Shape::LBend) << "ulozit" << "Ulozit";
+        QTest::newRow("U-loop load") << int(Shape::ULoop) << "nacist"
+                                     << "Načtení dat";
+        QTest::newRow("U-loop save") << int(Shape::ULoop) << "ulozit"
+                                     << "Ulozit";
+        QTest::newRow("L-bend load") << int(Shape::LBend) << "nacist"
+                                     << "Načtení dat";
+        QTest::newRow("L-bend save") << int(Shape::LBend) << "ulozit"
+                                     << "Ulozit";
     }
     void the_dialogs_offer_the_data_files_in_the_current_folder()
     {
@@ -134,7 +138,7 @@ private Q_SLOTS:
     void a_refused_load_changes_no_box_data()
     {
         QTest::addColumn<int>("shape");
-        QTest::addColumn<QByteArray>("content");  // empty: no file at all
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<bool>("folder");
         QTest::newRow("missing file") << int(Shape::ULoop) << QByteArray() << false;
         QTest::newRow("too few fields for the U-loop")
@@ -228,8 +232,8 @@ private Q_SLOTS:
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const FileDialogRequest request{"Načtení dat", folder.path(),
-                                        {{"data (*.dat)", "*.dat"}, {"všechny soubory (*.*)", "*"}}};
+        const FileDialogRequest request{
+            "Načtení dat", folder.path(), {{"data (*.dat)", "*.dat"}, {"všechny soubory (*.*)", "*"}}};
         QFileDialog dialog;
         QtUserDialogs::prepareFileDialog(dialog, request);
 
@@ -267,7 +271,7 @@ private:
     }
 
     WindowsFixture m_fixture;
-    std::unique_ptr<QTemporaryDir> m_tempOwner;  // a new folder for every test
+    std::unique_ptr<QTemporaryDir> m_tempOwner; // a new folder for every test
     QString m_oldCurrent;
 };
 

@@ -25,16 +25,11 @@ enum class Window { Main, ULoop, ULoopMaterial, LBend, LBendMaterial };
 QWidget *Open(WindowRegistry &windows, Window window)
 {
     switch (window) {
-    case Window::Main:
-        return windows.openMain();
-    case Window::ULoop:
-        return windows.openCalculation(Shape::ULoop);
-    case Window::ULoopMaterial:
-        return windows.openMaterialDialog(Shape::ULoop);
-    case Window::LBend:
-        return windows.openCalculation(Shape::LBend);
-    case Window::LBendMaterial:
-        return windows.openMaterialDialog(Shape::LBend);
+    case Window::Main: return windows.openMain();
+    case Window::ULoop: return windows.openCalculation(Shape::ULoop);
+    case Window::ULoopMaterial: return windows.openMaterialDialog(Shape::ULoop);
+    case Window::LBend: return windows.openCalculation(Shape::LBend);
+    case Window::LBendMaterial: return windows.openMaterialDialog(Shape::LBend);
     }
     return nullptr;
 }
@@ -73,16 +68,15 @@ private Q_SLOTS:
         QTest::newRow("main window") << int(Window::Main) << QStringList({"Command1", "Command2"});
         QTest::newRow("U-loop window, from the distance of the fixed points to L1")
             << int(Window::ULoop)
-            << QStringList({"Text1(8)", "Text1(9)", "Text1(10)", "Text1(12)", "Text1(13)", "Text1(14)",
-                            "Command1", "Text1(0)", "Text1(1)", "Command2", "Text1(2)", "Text1(3)",
-                            "Text1(4)", "Command3", "Text1(5)"});
+            << QStringList({"Text1(8)", "Text1(9)", "Text1(10)", "Text1(12)", "Text1(13)", "Text1(14)", "Command1",
+                            "Text1(0)", "Text1(1)", "Command2", "Text1(2)", "Text1(3)", "Text1(4)", "Command3",
+                            "Text1(5)"});
         QTest::newRow("U-loop material dialog, from Bez výběru")
             << int(Window::ULoopMaterial) << QStringList({"Command1(1)", "Command2", "Option1", "Option2"});
         QTest::newRow("L-bend window, from the temperatures to the buttons")
             << int(Window::LBend)
-            << QStringList({"Text1(4)", "Text1(3)", "Text1(2)", "Command2", "Text1(1)", "Text1(0)",
-                            "Text1(14)", "Text1(13)", "Text1(12)", "Text1(11)", "Text1(10)", "Command1",
-                            "Command3"});
+            << QStringList({"Text1(4)", "Text1(3)", "Text1(2)", "Command2", "Text1(1)", "Text1(0)", "Text1(14)",
+                            "Text1(13)", "Text1(12)", "Text1(11)", "Text1(10)", "Command1", "Command3"});
         QTest::newRow("L-bend material dialog, from Polypropylen")
             << int(Window::LBendMaterial) << QStringList({"Option2", "Option1", "Command2", "Command1(1)"});
     }
@@ -130,12 +124,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QSize>("size");  // the twips divided by 15, rounded
-        QTest::newRow("main window") << int(Window::Main) << "Form1" << "Dilatany" << QSize(322, 226);
-        QTest::newRow("U-loop window") << int(Window::ULoop) << "Form2" << "Dilatan U" << QSize(666, 550);
-        QTest::newRow("U-loop material dialog") << int(Window::ULoopMaterial) << "Form3" << "Nápověda" << QSize(306, 201);
-        QTest::newRow("L-bend window") << int(Window::LBend) << "Form4" << "Dilatan L" << QSize(673, 551);
-        QTest::newRow("L-bend material dialog") << int(Window::LBendMaterial) << "Form5" << "Nápověda" << QSize(312, 213);
+        QTest::addColumn<QSize>("size"); // the twips divided by 15, rounded
+        QTest::newRow("main window") << int(Window::Main) << "Form1"
+                                     << "Dilatany" << QSize(322, 226);
+        QTest::newRow("U-loop window") << int(Window::ULoop) << "Form2"
+                                       << "Dilatan U" << QSize(666, 550);
+        QTest::newRow("U-loop material dialog") << int(Window::ULoopMaterial) << "Form3"
+                                                << "Nápověda" << QSize(306, 201);
+        QTest::newRow("L-bend window") << int(Window::LBend) << "Form4"
+                                       << "Dilatan L" << QSize(673, 551);
+        QTest::newRow("L-bend material dialog") << int(Window::LBendMaterial) << "Form5"
+                                                << "Nápověda" << QSize(312, 213);
     }
     void client_areas_have_the_designed_size()
     {
@@ -154,12 +153,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QRect>("pixels");  // relative to the container
+        QTest::addColumn<QRect>("pixels"); // relative to the container
         QTest::newRow("main window hint") << int(Window::Main) << "Label2" << QRect(32, 120, 257, 25);
         QTest::newRow("U-loop outside diameter box") << int(Window::ULoop) << "Text1(14)" << QRect(176, 32, 49, 19);
         QTest::newRow("U-loop temperature box, narrow") << int(Window::ULoop) << "Text1(3)" << QRect(168, 24, 33, 19);
         QTest::newRow("U-loop drawing") << int(Window::ULoop) << "Picture1" << QRect(24, 328, 288, 208);
-        QTest::newRow("U-loop material button in its group") << int(Window::ULoop) << "Command2" << QRect(24, 136, 89, 25);
+        QTest::newRow("U-loop material button in its group")
+            << int(Window::ULoop) << "Command2" << QRect(24, 136, 89, 25);
         QTest::newRow("L-bend temperature box, wide") << int(Window::LBend) << "Text1(3)" << QRect(168, 24, 73, 19);
         QTest::newRow("L-bend verdict") << int(Window::LBend) << "Label2(3)" << QRect(96, 136, 177, 17);
         QTest::newRow("L-bend results group") << int(Window::LBend) << "Frame4" << QRect(344, 368, 305, 169);
@@ -186,10 +186,12 @@ private Q_SLOTS:
         QTest::newRow("keyboard hint") << int(Window::Main) << "Label2" << 12.0 << true << false;
         QTest::newRow("credit line in the window font") << int(Window::Main) << "Label1(1)" << 8.0 << false << false;
         QTest::newRow("group caption") << int(Window::ULoop) << "Frame1" << 9.6 << true << false;
-        QTest::newRow("box inside a bold group keeps the window font") << int(Window::ULoop) << "Text1(14)" << 8.0 << false << false;
+        QTest::newRow("box inside a bold group keeps the window font")
+            << int(Window::ULoop) << "Text1(14)" << 8.0 << false << false;
         QTest::newRow("caption label") << int(Window::ULoop) << "Label1(14)" << 8.4 << true << false;
         QTest::newRow("centre-line note") << int(Window::LBend) << "Label1(30)" << 7.8 << false << false;
-        QTest::newRow("material button in the window font") << int(Window::LBend) << "Command2" << 8.0 << false << false;
+        QTest::newRow("material button in the window font")
+            << int(Window::LBend) << "Command2" << 8.0 << false << false;
         QTest::newRow("calculate button") << int(Window::LBend) << "Command1" << 9.6 << true << false;
         QTest::newRow("result") << int(Window::LBend) << "Label2(0)" << 9.6 << true << false;
         QTest::newRow("verdict") << int(Window::ULoop) << "Label3(3)" << 9.6 << true << true;
@@ -232,24 +234,42 @@ private Q_SLOTS:
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("U-loop diameter") << int(Window::ULoop) << "Label1(14)" << "Vnější průmer potrubí";
-        QTest::newRow("L-bend diameter") << int(Window::LBend) << "Label1(14)" << "Vnější pruměr potrubí";
-        QTest::newRow("expansion caption ends with a blank") << int(Window::ULoop) << "Label1(7)" << "Součinitel teplotní roztažnosti ";
-        QTest::newRow("modulus caption ends with a blank") << int(Window::LBend) << "Label1(15)" << "Modul pružnosti ";
-        QTest::newRow("centre-line note") << int(Window::ULoop) << "Label1(30)" << "(ke střednici)";
-        QTest::newRow("U-loop allowable stress") << int(Window::ULoop) << "Label1(24)" << "Dovolené napětí";
-        QTest::newRow("L-bend allowable stress") << int(Window::LBend) << "Label1(24)" << "Dovolene napětí";
-        QTest::newRow("U-loop L1 in millimetres") << int(Window::ULoop) << "Label1(2)" << "[mm]";
-        QTest::newRow("L-bend L1 in metres") << int(Window::LBend) << "Label1(2)" << "[m]";
-        QTest::newRow("reserve unit") << int(Window::LBend) << "Label1(29)" << "%";
-        QTest::newRow("hint") << int(Window::Main) << "Label2" << "Přepněte na anglickou klávesnici!";
-        QTest::newRow("program name") << int(Window::Main) << "Label1(0)" << "Dilatany";
-        QTest::newRow("version") << int(Window::Main) << "Label1(1)" << "verze " DILATANY_VERSION;
-        QTest::newRow("year") << int(Window::Main) << "Label1(2)" << "2026";
-        QTest::newRow("U-loop without a choice") << int(Window::ULoopMaterial) << "Command1(1)" << "Bez výběru";
-        QTest::newRow("L-bend polypropylene") << int(Window::LBendMaterial) << "Option2" << "Polypropylen";
-        QTest::newRow("group") << int(Window::LBend) << "Frame2(0)" << "Materiál";
-        QTest::newRow("material button") << int(Window::LBend) << "Command2" << "Nápověda";
+        QTest::newRow("U-loop diameter") << int(Window::ULoop) << "Label1(14)"
+                                         << "Vnější průmer potrubí";
+        QTest::newRow("L-bend diameter") << int(Window::LBend) << "Label1(14)"
+                                         << "Vnější pruměr potrubí";
+        QTest::newRow("expansion caption ends with a blank") << int(Window::ULoop) << "Label1(7)"
+                                                             << "Součinitel teplotní roztažnosti ";
+        QTest::newRow("modulus caption ends with a blank") << int(Window::LBend) << "Label1(15)"
+                                                           << "Modul pružnosti ";
+        QTest::newRow("centre-line note") << int(Window::ULoop) << "Label1(30)"
+                                          << "(ke střednici)";
+        QTest::newRow("U-loop allowable stress") << int(Window::ULoop) << "Label1(24)"
+                                                 << "Dovolené napětí";
+        QTest::newRow("L-bend allowable stress") << int(Window::LBend) << "Label1(24)"
+                                                 << "Dovolene napětí";
+        QTest::newRow("U-loop L1 in millimetres") << int(Window::ULoop) << "Label1(2)"
+                                                  << "[mm]";
+        QTest::newRow("L-bend L1 in metres") << int(Window::LBend) << "Label1(2)"
+                                             << "[m]";
+        QTest::newRow("reserve unit") << int(Window::LBend) << "Label1(29)"
+                                      << "%";
+        QTest::newRow("hint") << int(Window::Main) << "Label2"
+                              << "Přepněte na anglickou klávesnici!";
+        QTest::newRow("program name") << int(Window::Main) << "Label1(0)"
+                                      << "Dilatany";
+        QTest::newRow("version") << int(Window::Main) << "Label1(1)"
+                                 << "verze " DILATANY_VERSION;
+        QTest::newRow("year") << int(Window::Main) << "Label1(2)"
+                              << "2026";
+        QTest::newRow("U-loop without a choice") << int(Window::ULoopMaterial) << "Command1(1)"
+                                                 << "Bez výběru";
+        QTest::newRow("L-bend polypropylene") << int(Window::LBendMaterial) << "Option2"
+                                              << "Polypropylen";
+        QTest::newRow("group") << int(Window::LBend) << "Frame2(0)"
+                               << "Materiál";
+        QTest::newRow("material button") << int(Window::LBend) << "Command2"
+                                         << "Nápověda";
     }
     void texts_keep_their_spelling()
     {
@@ -268,7 +288,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("U-loop") << int(Window::ULoop) << "data" << QStringList({"&Uložit", "&Načíst"});
-        QTest::newRow("L-bend, without diacritics") << int(Window::LBend) << "Data" << QStringList({"&Ulozit", "&Nacist"});
+        QTest::newRow("L-bend, without diacritics")
+            << int(Window::LBend) << "Data" << QStringList({"&Ulozit", "&Nacist"});
     }
     void menus()
     {
@@ -319,10 +340,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("description");
-        QTest::newRow("U-loop allowable stress") << int(Window::ULoop) << "Label3(0)" << "Dovolené napětí";
-        QTest::newRow("U-loop reserve") << int(Window::ULoop) << "Label3(2)" << "Rezerva napětí";
-        QTest::newRow("L-bend stress") << int(Window::LBend) << "Label2(1)" << "Napětí na dilatanu";
-        QTest::newRow("L-bend verdict, with the group's caption") << int(Window::LBend) << "Label2(3)" << "Výsledky";
+        QTest::newRow("U-loop allowable stress") << int(Window::ULoop) << "Label3(0)"
+                                                 << "Dovolené napětí";
+        QTest::newRow("U-loop reserve") << int(Window::ULoop) << "Label3(2)"
+                                        << "Rezerva napětí";
+        QTest::newRow("L-bend stress") << int(Window::LBend) << "Label2(1)"
+                                       << "Napětí na dilatanu";
+        QTest::newRow("L-bend verdict, with the group's caption") << int(Window::LBend) << "Label2(3)"
+                                                                  << "Výsledky";
     }
     void result_labels_carry_their_caption_for_screen_readers()
     {

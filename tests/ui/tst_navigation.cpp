@@ -49,8 +49,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("shape");
-        QTest::newRow("Dilatan U opens the U-loop window") << "Command1" << "Form2" << "Dilatan U" << int(Shape::ULoop);
-        QTest::newRow("Dilatan L opens the L-bend window") << "Command2" << "Form4" << "Dilatan L" << int(Shape::LBend);
+        QTest::newRow("Dilatan U opens the U-loop window") << "Command1"
+                                                           << "Form2"
+                                                           << "Dilatan U" << int(Shape::ULoop);
+        QTest::newRow("Dilatan L opens the L-bend window") << "Command2"
+                                                           << "Form4"
+                                                           << "Dilatan L" << int(Shape::LBend);
     }
     void choosing_a_shape_leaves_only_its_window()
     {
@@ -90,9 +94,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chooseButton");
         QTest::addColumn<QString>("lastWindow");
-        QTest::newRow("main window closed without a choice") << "" << "Form1";
-        QTest::newRow("U-loop window after the choice") << "Command1" << "Form2";
-        QTest::newRow("L-bend window after the choice") << "Command2" << "Form4";
+        QTest::newRow("main window closed without a choice") << ""
+                                                             << "Form1";
+        QTest::newRow("U-loop window after the choice") << "Command1"
+                                                        << "Form2";
+        QTest::newRow("L-bend window after the choice") << "Command2"
+                                                        << "Form4";
     }
     void closing_the_last_window_ends_the_program()
     {
@@ -223,19 +230,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("written");  // 0 nothing, 1 steel, 2 polypropylene
-        QTest::newRow("U-loop OK with Ocel writes steel into the fresh window")
-            << int(Shape::ULoop) << "Option1" << "Command2" << 1;
-        QTest::newRow("U-loop OK without a choice gives the defaults")
-            << int(Shape::ULoop) << "" << "Command2" << 0;
-        QTest::newRow("U-loop Bez výběru writes nothing, whatever is selected")
-            << int(Shape::ULoop) << "Option1" << "Command1(1)" << 0;
-        QTest::newRow("L-bend OK with Ocel writes steel into the fresh window")
-            << int(Shape::LBend) << "Option1" << "Command2" << 1;
-        QTest::newRow("L-bend OK with Polypropylen")
-            << int(Shape::LBend) << "Option2" << "Command2" << 2;
-        QTest::newRow("L-bend Bez výběru does what the U-loop one does")
-            << int(Shape::LBend) << "Option2" << "Command1(1)" << 0;
+        QTest::addColumn<int>("written"); // 0 nothing, 1 steel, 2 polypropylene
+        QTest::newRow("U-loop OK with Ocel writes steel into the fresh window") << int(Shape::ULoop) << "Option1"
+                                                                                << "Command2" << 1;
+        QTest::newRow("U-loop OK without a choice gives the defaults") << int(Shape::ULoop) << ""
+                                                                       << "Command2" << 0;
+        QTest::newRow("U-loop Bez výběru writes nothing, whatever is selected") << int(Shape::ULoop) << "Option1"
+                                                                                << "Command1(1)" << 0;
+        QTest::newRow("L-bend OK with Ocel writes steel into the fresh window") << int(Shape::LBend) << "Option1"
+                                                                                << "Command2" << 1;
+        QTest::newRow("L-bend OK with Polypropylen") << int(Shape::LBend) << "Option2"
+                                                     << "Command2" << 2;
+        QTest::newRow("L-bend Bez výběru does what the U-loop one does") << int(Shape::LBend) << "Option2"
+                                                                         << "Command1(1)" << 0;
     }
     void a_dialog_outliving_its_window_opens_it_anew()
     {

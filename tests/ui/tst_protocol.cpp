@@ -43,8 +43,14 @@ namespace {
 /// A block with a letter of Czech's own in every field.
 views::ProjectBlock CzechBlock()
 {
-    return {"Teplovod Žižkov – větev 3", "Předávací stanice Čechova", "Z-2026/017", "4.2", "B",
-            "Ing. Jana Dvořáková", "Ing. Petr Říha", "11. 12. 2026"};
+    return {"Teplovod Žižkov – větev 3",
+            "Předávací stanice Čechova",
+            "Z-2026/017",
+            "4.2",
+            "B",
+            "Ing. Jana Dvořáková",
+            "Ing. Petr Říha",
+            "11. 12. 2026"};
 }
 
 QByteArray ReadAll(const QString &path)
@@ -67,15 +73,20 @@ std::optional<QString> Poppler(const char *tool, const QStringList &arguments)
 }
 
 /// Whitespace as single blanks: pdftotext ends a line where the sheet wraps.
-QString Flat(const QString &text) { return text.simplified(); }
-QString Flat(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())).simplified(); }
+QString Flat(const QString &text)
+{
+    return text.simplified();
+}
+QString Flat(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).simplified();
+}
 
 /// A chart window of a calculation window, as the sheet finds one: the chart
 /// of a sweep of L2 over its default grid.
 class OpenChartWindow final : public QWidget, public SheetChartSource {
 public:
-    explicit OpenChartWindow(CalculationWindow &window)
-        : QWidget(&window, Qt::Window)
+    explicit OpenChartWindow(CalculationWindow &window) : QWidget(&window, Qt::Window)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         const InputTexts texts = window.inputTexts();
@@ -254,8 +265,8 @@ private Q_SLOTS:
 
         const int pages = checkA4Pages(pdf);
         QVERIFY(pages >= 2);
-        const std::optional<QString> raw = Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                                         QStringLiteral("-")});
+        const std::optional<QString> raw =
+            Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         QVERIFY(raw);
         const QString text = Flat(*raw);
         auto contains = [&text](const QString &what) {
@@ -317,9 +328,8 @@ private Q_SLOTS:
             << int(Shape::ULoop) << 9 << QStringLiteral("dvě stě")
             << QString::fromStdString(
                    NotNumbersMessage(std::get<UnreadableInputs>(Evaluate(withBox(Shape::ULoop, 9, "dvě stě")))));
-        QTest::newRow("a division by zero")
-            << int(Shape::LBend) << 10 << QStringLiteral("0")
-            << QStringLiteral("Výpočet nelze dokončit: dělení nulou.");
+        QTest::newRow("a division by zero") << int(Shape::LBend) << 10 << QStringLiteral("0")
+                                            << QStringLiteral("Výpočet nelze dokončit: dělení nulou.");
     }
     void the_pdf_sheet_shows_a_fault_or_the_boxes_that_hold_no_number()
     {
@@ -337,9 +347,9 @@ private Q_SLOTS:
         m_fixture.dialogs.answerSaveFile(pdf);
         QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
         checkA4Pages(pdf);
-        const QString sheet = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                                QStringLiteral("-")})
-                                       .value_or(QString()));
+        const QString sheet = Flat(
+            Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                .value_or(QString()));
         QVERIFY2(sheet.contains(Flat(expected)), qPrintable(sheet));
         QVERIFY(!sheet.contains(QStringLiteral("Vyhovuje")));
         QVERIFY(sheet.contains(QStringLiteral("Kontroloval")));
@@ -358,9 +368,9 @@ private Q_SLOTS:
         const QString pdf = m_temp->filePath(QStringLiteral("bez-otisku.pdf"));
         m_fixture.dialogs.answerSaveFile(pdf);
         QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
-        const QString sheet = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                                QStringLiteral("-")})
-                                       .value_or(QString()));
+        const QString sheet = Flat(
+            Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                .value_or(QString()));
         QVERIFY2(sheet.contains(Flat(QStringLiteral("nelze určit: ") + why)), qPrintable(sheet));
         QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("[0-9a-f]{64}"))));
 
@@ -422,9 +432,9 @@ private Q_SLOTS:
         const QString pdf = m_temp->filePath(QStringLiteral("graf.pdf"));
         m_fixture.dialogs.answerSaveFile(pdf);
         QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
-        const QString sheet = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                                QStringLiteral("-")})
-                                       .value_or(QString()));
+        const QString sheet = Flat(
+            Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                .value_or(QString()));
         QVERIFY(sheet.contains(QStringLiteral("Průběh napětí")));
         QVERIFY2(sheet.contains(Flat(chartWindow->m_layout.xTitle.text)), qPrintable(sheet));
         for (const chart::LegendEntry &entry : chartWindow->m_layout.legend)
@@ -435,9 +445,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!OpenChart(*window));
         m_fixture.dialogs.answerSaveFile(pdf);
         QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
-        const QString without = Flat(Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                                                  QStringLiteral("-")})
-                                         .value_or(QString()));
+        const QString without = Flat(
+            Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                .value_or(QString()));
         QVERIFY(!without.contains(QStringLiteral("Průběh napětí")));
     }
 
@@ -553,7 +563,8 @@ private:
     static void fillBlock(ProtocolWindow *form, const views::ProjectBlock &block)
     {
         for (const views::ProjectField &field : views::ProjectFields())
-            Find<QLineEdit>(form, QString::fromLatin1(field.option.substr(2).data(), qsizetype(field.option.size() - 2)))
+            Find<QLineEdit>(form,
+                            QString::fromLatin1(field.option.substr(2).data(), qsizetype(field.option.size() - 2)))
                 ->setText(QString::fromStdString(block.*field.member));
     }
 
@@ -568,8 +579,8 @@ private:
     {
         const std::optional<QString> info = Poppler(DILATANY_PDFINFO, {pdf});
         const std::optional<QString> sizes =
-            Poppler(DILATANY_PDFINFO, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                       QStringLiteral("1000"), pdf});
+            Poppler(DILATANY_PDFINFO,
+                    {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1000"), pdf});
         if (!info || !sizes) {
             QTest::qFail("pdfinfo cannot read the sheet", __FILE__, __LINE__);
             return 0;

@@ -108,10 +108,10 @@ private Q_SLOTS:
         for (int i = 0; i < combo->count(); ++i)
             captions << combo->itemText(i);
         // Text1(8), 9, 10, 12, 13, 14, 0, 1, 2, 3, 4, 5: the order Tab visits them.
-        QCOMPARE(captions, QStringList({"Vzdálenost pevných bodů", "Délka L3", "Délka L2",
-                                        "Poloměr ohybu dilatanu R", "Tloušťka stěny potrubí", "Vnější průmer potrubí",
-                                        "Součinitel teplotní roztažnosti", "Modul pružnosti", "Pevnost",
-                                        "Teplota vody", "Teplota montáže", "Délka L1"}));
+        QCOMPARE(captions,
+                 QStringList({"Vzdálenost pevných bodů", "Délka L3", "Délka L2", "Poloměr ohybu dilatanu R",
+                              "Tloušťka stěny potrubí", "Vnější průmer potrubí", "Součinitel teplotní roztažnosti",
+                              "Modul pružnosti", "Pevnost", "Teplota vody", "Teplota montáže", "Délka L1"}));
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(GridShown(range), QStringList({"0", "120", "0.2"}));
 
@@ -128,22 +128,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("reserve");
-        QTest::addColumn<QStringList>("box");  // index and text of a changed box, if any
-        QTest::newRow("U-loop L2, default grid") << int(Shape::ULoop) << "L2" << "" << "" << QStringList();
-        QTest::newRow("U-loop L2, reserve 30") << int(Shape::ULoop) << "L2" << "0:3000:10" << "30" << QStringList();
-        QTest::newRow("U-loop L2, reserve 50.5, fine grid")
-            << int(Shape::ULoop) << "L2" << "100:2500:0.5" << "50.5" << QStringList();
-        QTest::newRow("U-loop strength, reserve 20") << int(Shape::ULoop) << "f" << "0:60:0.25" << "20" << QStringList();
-        QTest::newRow("U-loop radius, nothing passes at reserve 99")
-            << int(Shape::ULoop) << "R" << "0:400:1" << "99" << QStringList();
-        QTest::newRow("U-loop distance of the fixed points, steel")
-            << int(Shape::ULoop) << "Lf" << "" << "" << QStringList({"1", "210000"});
-        QTest::newRow("L-bend L2, default grid") << int(Shape::LBend) << "L2" << "" << "" << QStringList();
-        QTest::newRow("L-bend L2, reserve 10") << int(Shape::LBend) << "L2" << "0:20:0.01" << "10" << QStringList();
-        QTest::newRow("L-bend water temperature, negative values")
-            << int(Shape::LBend) << "tw" << "-200:200:1" << "" << QStringList();
-        QTest::newRow("L-bend diameter, a grid of one value")
-            << int(Shape::LBend) << "D" << "159:159:1" << "" << QStringList();
+        QTest::addColumn<QStringList>("box"); // index and text of a changed box, if any
+        QTest::newRow("U-loop L2, default grid") << int(Shape::ULoop) << "L2"
+                                                 << ""
+                                                 << "" << QStringList();
+        QTest::newRow("U-loop L2, reserve 30") << int(Shape::ULoop) << "L2"
+                                               << "0:3000:10"
+                                               << "30" << QStringList();
+        QTest::newRow("U-loop L2, reserve 50.5, fine grid") << int(Shape::ULoop) << "L2"
+                                                            << "100:2500:0.5"
+                                                            << "50.5" << QStringList();
+        QTest::newRow("U-loop strength, reserve 20") << int(Shape::ULoop) << "f"
+                                                     << "0:60:0.25"
+                                                     << "20" << QStringList();
+        QTest::newRow("U-loop radius, nothing passes at reserve 99") << int(Shape::ULoop) << "R"
+                                                                     << "0:400:1"
+                                                                     << "99" << QStringList();
+        QTest::newRow("U-loop distance of the fixed points, steel") << int(Shape::ULoop) << "Lf"
+                                                                    << ""
+                                                                    << "" << QStringList({"1", "210000"});
+        QTest::newRow("L-bend L2, default grid") << int(Shape::LBend) << "L2"
+                                                 << ""
+                                                 << "" << QStringList();
+        QTest::newRow("L-bend L2, reserve 10") << int(Shape::LBend) << "L2"
+                                               << "0:20:0.01"
+                                               << "10" << QStringList();
+        QTest::newRow("L-bend water temperature, negative values") << int(Shape::LBend) << "tw"
+                                                                   << "-200:200:1"
+                                                                   << "" << QStringList();
+        QTest::newRow("L-bend diameter, a grid of one value") << int(Shape::LBend) << "D"
+                                                              << "159:159:1"
+                                                              << "" << QStringList();
     }
     void the_runs_are_those_of_the_checker()
     {
@@ -177,10 +192,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("blanked");
-        QTest::newRow("U-loop, first value") << int(Shape::ULoop) << "vlozitZacatek" << "270" << "Label3(0)";
-        QTest::newRow("U-loop, last value") << int(Shape::ULoop) << "vlozitKonec" << "3000" << "Label3(0)";
-        QTest::newRow("L-bend, first value") << int(Shape::LBend) << "vlozitZacatek" << "2.78" << "Label2(1)";
-        QTest::newRow("L-bend, last value") << int(Shape::LBend) << "vlozitKonec" << "10" << "Label2(1)";
+        QTest::newRow("U-loop, first value") << int(Shape::ULoop) << "vlozitZacatek"
+                                             << "270"
+                                             << "Label3(0)";
+        QTest::newRow("U-loop, last value") << int(Shape::ULoop) << "vlozitKonec"
+                                            << "3000"
+                                            << "Label3(0)";
+        QTest::newRow("L-bend, first value") << int(Shape::LBend) << "vlozitZacatek"
+                                             << "2.78"
+                                             << "Label2(1)";
+        QTest::newRow("L-bend, last value") << int(Shape::LBend) << "vlozitKonec"
+                                            << "10"
+                                            << "Label2(1)";
     }
     void an_end_of_a_run_goes_into_the_box_and_blanks_what_an_edit_blanks()
     {
@@ -247,18 +270,24 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("box");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a decimal")
-            << "0:3e3:10" << "" << QStringList()
+            << "0:3e3:10"
+            << "" << QStringList()
             << "Mřížka „0:3e3:10“: OD, DO a KROK musí být desetinná čísla s tečkou, bez exponentu (např. 0:3000:10).";
-        QTest::newRow("step 0") << "0:3000:0" << "" << QStringList() << "Mřížka „0:3000:0“: KROK musí být větší než 0.";
-        QTest::newRow("to below from") << "10:0:1" << "" << QStringList() << "Mřížka „10:0:1“: DO nesmí být menší než OD.";
-        QTest::newRow("too many values")
-            << "0:1000000:0.5" << "" << QStringList() << "Mřížka „0:1000000:0.5“: mřížka má více než 1 000 000 hodnot.";
-        QTest::newRow("reserve with a comma") << "" << "12,5" << QStringList() << "Rezerva „12,5“ není desetinné číslo.";
-        QTest::newRow("reserve of 18 digits")
-            << "" << "1.23456789012345678" << QStringList()
-            << "Rezerva „1.23456789012345678“ má více než 17 platných číslic.";
+        QTest::newRow("step 0") << "0:3000:0"
+                                << "" << QStringList() << "Mřížka „0:3000:0“: KROK musí být větší než 0.";
+        QTest::newRow("to below from") << "10:0:1"
+                                       << "" << QStringList() << "Mřížka „10:0:1“: DO nesmí být menší než OD.";
+        QTest::newRow("too many values") << "0:1000000:0.5"
+                                         << "" << QStringList()
+                                         << "Mřížka „0:1000000:0.5“: mřížka má více než 1 000 000 hodnot.";
+        QTest::newRow("reserve with a comma") << ""
+                                              << "12,5" << QStringList() << "Rezerva „12,5“ není desetinné číslo.";
+        QTest::newRow("reserve of 18 digits") << ""
+                                              << "1.23456789012345678" << QStringList()
+                                              << "Rezerva „1.23456789012345678“ má více než 17 platných číslic.";
         QTest::newRow("another box holds no number")
-            << "" << "" << QStringList({"1", "hodně"}) << "Tyto údaje nejsou čísla: Modul pružnosti";
+            << ""
+            << "" << QStringList({"1", "hodně"}) << "Tyto údaje nejsou čísla: Modul pružnosti";
     }
     void refusals_are_shown_in_the_window()
     {

@@ -155,18 +155,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("exponentForm");
-        QTest::newRow("the most negative single, two places")
-            << "-340282300000000000000000000000000000000.00" << "-3.402823E+38";
-        QTest::newRow("the largest single as a reserve") << "340282300000000000000000000000000000000" << "3.402823E+38";
-        QTest::newRow("a stress of the issue") << "532539400.00" << "5.325394E+08";
-        QTest::newRow("a reserve of the issue") << "-350396" << "-3.50396E+05";
-        QTest::newRow("a power of ten keeps one digit") << "100000000000.00" << "1E+11";
-        QTest::newRow("digits after the point count") << "-999999.90" << "-9.999999E+05";
-        QTest::newRow("one digit, no exponent") << "7" << "7E+00";
-        QTest::newRow("below one, a negative exponent") << "0.05" << "5E-02";
-        QTest::newRow("zero stays") << "0.00" << "0.00";
-        QTest::newRow("a text that is no number stays") << "Vyhovuje" << "Vyhovuje";
-        QTest::newRow("a sign alone stays") << "-" << "-";
+        QTest::newRow("the most negative single, two places") << "-340282300000000000000000000000000000000.00"
+                                                              << "-3.402823E+38";
+        QTest::newRow("the largest single as a reserve") << "340282300000000000000000000000000000000"
+                                                         << "3.402823E+38";
+        QTest::newRow("a stress of the issue") << "532539400.00"
+                                               << "5.325394E+08";
+        QTest::newRow("a reserve of the issue") << "-350396"
+                                                << "-3.50396E+05";
+        QTest::newRow("a power of ten keeps one digit") << "100000000000.00"
+                                                        << "1E+11";
+        QTest::newRow("digits after the point count") << "-999999.90"
+                                                      << "-9.999999E+05";
+        QTest::newRow("one digit, no exponent") << "7"
+                                                << "7E+00";
+        QTest::newRow("below one, a negative exponent") << "0.05"
+                                                        << "5E-02";
+        QTest::newRow("zero stays") << "0.00"
+                                    << "0.00";
+        QTest::newRow("a text that is no number stays") << "Vyhovuje"
+                                                        << "Vyhovuje";
+        QTest::newRow("a sign alone stays") << "-"
+                                            << "-";
     }
     void exponent_form_keeps_every_digit()
     {
@@ -196,8 +206,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("modulus");
         QTest::addColumn<int>("label");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("L-bend reserve with a modulus of 11500000")
-            << int(Shape::LBend) << "11500000" << 2 << "-350396";
+        QTest::newRow("L-bend reserve with a modulus of 11500000") << int(Shape::LBend) << "11500000" << 2 << "-350396";
         QTest::newRow("U-loop stress with a modulus of 115000000000")
             << int(Shape::ULoop) << "115000000000" << 1 << "532539400.00";
     }
@@ -269,8 +278,7 @@ private Q_SLOTS:
         const Designed designed = DesignOf(window, Shape(shape));
         window->showResult({-FLT_MAX, -FLT_MAX, -FLT_MAX});
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(Find<QLabel>(window, ResultName(Shape(shape), i))->geometry() !=
-                    designed.geometry[std::size_t(i)]);
+            QVERIFY(Find<QLabel>(window, ResultName(Shape(shape), i))->geometry() != designed.geometry[std::size_t(i)]);
         }
 
         QVERIFY(Click(window, "Command1"));

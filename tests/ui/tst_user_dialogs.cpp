@@ -56,7 +56,7 @@ void TypeIntoTheSaveDialog(const QString &name, bool &asked)
         WhenTheBoxIsUp([&asked](QMessageBox *box) {
             asked = true;
             QVERIFY(box->button(QMessageBox::Yes));
-            box->button(QMessageBox::Yes)->click();  // "Ano"; the box's default is "Ne"
+            box->button(QMessageBox::Yes)->click(); // "Ano"; the box's default is "Ne"
         });
         QTest::qWait(100);
         QTest::keyClicks(edit, name);
@@ -154,7 +154,7 @@ private Q_SLOTS:
     void the_save_dialog_gives_the_file_typed_and_confirmed_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("whole");  // the whole path typed, the dialog in the folder above; else the name alone
+        QTest::addColumn<bool>("whole"); // the whole path typed, the dialog in the folder above; else the name alone
         for (const char *name : {"u-steel.dat", "graf.svg"})
             for (const bool whole : {true, false})
                 QTest::addRow("%s, %s", name, whole ? "whole path" : "name in its folder") << QString(name) << whole;
@@ -218,10 +218,7 @@ private Q_SLOTS:
         QCOMPARE(asked, exists);
     }
 
-    void cleanup()
-    {
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 };
 
 int main(int argc, char *argv[])

@@ -42,16 +42,15 @@ bool Click(QWidget *window, const QString &button)
     if (!target)
         return false;
     // An option button takes clicks on its mark and caption only, at its left.
-    const QPoint at = qobject_cast<QRadioButton *>(target) ? QPoint(6, target->height() / 2)
-                                                           : target->rect().center();
+    const QPoint at = qobject_cast<QRadioButton *>(target) ? QPoint(6, target->height() / 2) : target->rect().center();
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
     return true;
 }
 
 QStringList Results(QWidget *window)
 {
-    const QString name = window->objectName() == QLatin1String("Form2") ? QStringLiteral("Label3")
-                                                                        : QStringLiteral("Label2");
+    const QString name =
+        window->objectName() == QLatin1String("Form2") ? QStringLiteral("Label3") : QStringLiteral("Label2");
     QStringList texts;
     for (int i = 0; i < 4; ++i) {
         auto *label = Find<QLabel>(window, QStringLiteral("%1(%2)").arg(name).arg(i));
@@ -115,8 +114,8 @@ void WindowsFixture::cleanup()
         QStringList names;
         for (QWidget *widget : QApplication::topLevelWidgets())
             names << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
-        QTest::qFail(qPrintable(QStringLiteral("windows left behind: ") + names.join(QStringLiteral(", "))),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("windows left behind: ") + names.join(QStringLiteral(", "))), __FILE__,
+                     __LINE__);
         QList<QPointer<QWidget>> strays;
         for (QWidget *widget : QApplication::topLevelWidgets())
             strays << widget;

@@ -88,7 +88,7 @@ TEST(Sheet, the_results_and_the_loads_follow_the_criterion)
         InputTexts texts;
         std::string resultsTitle;
         std::string stress;
-        std::string firstLoads;  // the heading of the loads listed first
+        std::string firstLoads; // the heading of the loads listed first
     };
     InputTexts steel = DefaultTexts(Shape::ULoop);
     steel[0] = "0.000012";

@@ -23,7 +23,10 @@ QString Line(const char *kind, const QWidget *widget, const QString &text)
     clean.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return QStringLiteral("%1\t%2\t%3\t%4,%5,%6,%7\n")
         .arg(QLatin1String(kind), widget->objectName(), clean)
-        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
 }
 
 void WriteTree()

@@ -12,8 +12,8 @@
 // Titles are UTF-8 on the command line. What the windows show is read by the
 // window-tree plugin inside the program (tree_probe.cpp): the UI Automation
 // client of Wine 8 does not reach Qt's provider in another process.
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,7 +107,8 @@ bool ProcessRuns(const std::wstring &exe)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: window-driver wait|gone TITLE SECONDS | click X Y | close TITLE | ended EXE SECONDS\n");
+    std::fprintf(stderr,
+                 "usage: window-driver wait|gone TITLE SECONDS | click X Y | close TITLE | ended EXE SECONDS\n");
     return 2;
 }
 
