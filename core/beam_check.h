@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An independent check of both compensators by beam theory: the elastic-centre
-// solution of the centre line, fixed at both ends, in double precision.
+// The check of every compensator by beam theory: the elastic-centre solution
+// of its centre line (route.h), fixed at both ends, in double precision. For
+// the U-loop and the L-bend it stands beside the program's method; the
+// Z-bend has no method and is judged by it alone (zbend_check.h).
 //
 // It takes the quantities the method settled (its scaled inputs after the bend
 // test and, on the L-bend, the leg exchange; its k, i and allowable stress) and
@@ -19,6 +21,10 @@
 //   one), x along leg 2; A = (0, R + L1) is the fixed point of leg 1, B = (R + L2, 0)
 //   that of leg 2, the bend the quarter circle about (R, R). The free expansions
 //   are Δ1 = (R + L1)·α·(t_w − t_m) and Δ2 = (R + L2)·α·(t_w − t_m).
+// - Z-bend: A = (0, 0), x along the runs, y across them: a run L1, a quarter
+//   bend R turning left, the offset leg L2, a quarter bend back and the run L3
+//   to B = (L1 + 2R + L3, L2 + 2R). B is held against the expansion of the
+//   chord, α·(t_w − t_m)·(B − A).
 //
 // Forces (N) are positive when the fixed points push the line back against its
 // expansion, which is so when the pipe warms up:
@@ -29,6 +35,9 @@
 //   leg 2 (in +y). F2: the force along leg 2 with which B pushes leg 2 towards the
 //   corner; A pushes with the same force across leg 1 (in +x). So B acts on the
 //   line with (−F2, +F1) and A with (+F2, −F1).
+// - Z-bend F1: the force along the runs with which B pushes the line back
+//   towards A (B acts with −F1 along x); F2 the force across them (B acts with
+//   −F2 along y). Warming gives both positive.
 //
 // Moments (N·m): M(P) is the moment about the point P of every force acting on
 // the part of the line from P to B, the support at B included, counter-clockwise
@@ -62,9 +71,9 @@ struct BeamInputs {
     double D = 0;         // outer diameter, m
     double s = 0;         // wall thickness, m
     double R = 0;         // bend radius, m; 0 for sharp corners
-    double L1 = 0;        // U-loop: the run beside the loop; L-bend: leg 1, the longer one; m
-    double L2 = 0;        // U-loop: the leg of the loop; L-bend: leg 2; m
-    double L3 = 0;        // U-loop only: the top of the loop, m
+    double L1 = 0;        // U-loop: the run beside the loop; L-bend: leg 1, the longer one; Z: the run from A; m
+    double L2 = 0;        // U-loop: the leg of the loop; L-bend: leg 2; Z: the offset leg; m
+    double L3 = 0;        // U-loop: the top of the loop; Z: the run to B; m
     double Lf = 0;        // U-loop only: distance between the fixed points, m
     double alpha = 0;     // 1/K
     double E = 0;         // Pa
@@ -83,12 +92,13 @@ BeamInputs BeamInputsFrom(const LBendTrace &trace);
 struct BeamResult {
     Shape shape = Shape::ULoop;
     double F = 0;  // U-loop: the force along the axis, N
-    double F1 = 0; // L-bend: the force along leg 1, N
-    double F2 = 0; // L-bend: the force along leg 2, N
+    double F1 = 0; // L-bend: the force along leg 1; Z-bend: along the runs; N
+    double F2 = 0; // L-bend: the force along leg 2; Z-bend: across the runs; N
     /// U-loop: at the fixed points. L-bend: at the fixed point of leg 1.
+    /// Z-bend: at A.
     double M1 = 0;
     /// U-loop: on the top of the loop (constant along it). L-bend: at the fixed
-    /// point of leg 2.
+    /// point of leg 2. Z-bend: at B.
     double M2 = 0;
     /// The largest magnitude of the moment in the bends, end points included,
     /// with its sign; a bend of radius 0 is its corner point.
@@ -106,9 +116,9 @@ struct BeamResult {
 };
 
 /// Why the beam check gave no result. `at` names the quantity: for a zero
-/// divisor the divisor itself ("Ls" the elastic length, "Ix" the U-loop's line
-/// moment, "det" the L-bend's determinant, "I" the section, "sigma_a" the
-/// allowable stress), always a division by zero; for a result out of range the
+/// divisor the divisor itself ("Ls" the elastic length, "det" the determinant
+/// of the line's second moments, zero for a straight line, "I" the section,
+/// "sigma_a" the allowable stress), always a division by zero; for a result out of range the
 /// first quantity that is not finite, an overflow; an input that is not a number
 /// is an invalid operation at that input. All keys: BeamStepKeys().
 struct BeamFault {

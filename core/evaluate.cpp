@@ -30,49 +30,14 @@ Evaluation Run(const InputTexts &texts, Check check, CheckTrace *trace)
 
 } // namespace
 
-float *InputSlot(ULoopInputs &in, Quantity q)
-{
-    switch (q) {
-    case Quantity::D: return &in.D;
-    case Quantity::s: return &in.s;
-    case Quantity::R: return &in.R;
-    case Quantity::L1: return &in.L1;
-    case Quantity::L2: return &in.L2;
-    case Quantity::L3: return &in.L3;
-    case Quantity::Lf: return &in.Lf;
-    case Quantity::alpha: return &in.alpha;
-    case Quantity::E: return &in.E;
-    case Quantity::f: return &in.f;
-    case Quantity::tw: return &in.tw;
-    case Quantity::tm: return &in.tm;
-    }
-    return nullptr;
-}
-
-float *InputSlot(LBendInputs &in, Quantity q)
-{
-    switch (q) {
-    case Quantity::D: return &in.D;
-    case Quantity::s: return &in.s;
-    case Quantity::R: return &in.R;
-    case Quantity::L1: return &in.L1;
-    case Quantity::L2: return &in.L2;
-    case Quantity::alpha: return &in.alpha;
-    case Quantity::E: return &in.E;
-    case Quantity::f: return &in.f;
-    case Quantity::tw: return &in.tw;
-    case Quantity::tm: return &in.tm;
-    case Quantity::L3:
-    case Quantity::Lf: break;
-    }
-    return nullptr;
-}
-
 Evaluation Evaluate(const InputTexts &texts, CheckTrace *trace)
 {
-    if (texts.shape == Shape::ULoop)
-        return Run<ULoopInputs, ULoopTrace>(texts, ULoopCheck, trace);
-    return Run<LBendInputs, LBendTrace>(texts, LBendCheck, trace);
+    switch (texts.shape) {
+    case Shape::ULoop: return Run<ULoopInputs, ULoopTrace>(texts, ULoopCheck, trace);
+    case Shape::LBend: return Run<LBendInputs, LBendTrace>(texts, LBendCheck, trace);
+    case Shape::ZBend: return Run<ZBendInputs, ZBendTrace>(texts, ZBendCheck, trace);
+    }
+    return UnreadableInputs{};
 }
 
 std::vector<TraceValue> TraceQuantities(const CheckTrace &trace)
@@ -82,6 +47,8 @@ std::vector<TraceValue> TraceQuantities(const CheckTrace &trace)
                 {"Ls", u->Ls}, {"yc", u->yc},         {"B", u->B, true}, {"Ix", u->Ix}, {"F", u->F},
                 {"y2", u->y2}, {"ymax", u->ymax},     {"M", u->M}};
     }
+    if (const auto *z = std::get_if<ZBendTrace>(&trace))
+        return {{"I", z->I}, {"lambda", z->lambda}, {"i", z->i}, {"k", z->k}};
     const LBendTrace &l = std::get<LBendTrace>(trace);
     return {{"I", l.I},   {"lambda", l.lambda}, {"i", l.i},   {"k", l.k},     {"Ls", l.Ls}, {"xc", l.xc},
             {"yc", l.yc}, {"Ix", l.Ix},         {"Iy", l.Iy}, {"Ixy", l.Ixy}, {"d1", l.d1}, {"d2", l.d2},
@@ -91,43 +58,27 @@ std::vector<TraceValue> TraceQuantities(const CheckTrace &trace)
 std::vector<TraceValue> TraceInputs(const CheckTrace &trace)
 {
     // The inputs in the order of the quantities, each keyed as the field table names it.
-    std::vector<TraceValue> values;
-    auto add = [&](Quantity q, float value) { values.push_back({QuantityKey(q), value}); };
-    if (const auto *u = std::get_if<ULoopTrace>(&trace)) {
-        const ULoopUsedInputs &in = u->inputs;
-        for (const auto &[q, value] : {std::pair{Quantity::D, in.D},
-                                       {Quantity::s, in.s},
-                                       {Quantity::R, in.R},
-                                       {Quantity::L1, in.L1},
-                                       {Quantity::L2, in.L2},
-                                       {Quantity::L3, in.L3},
-                                       {Quantity::Lf, in.Lf},
-                                       {Quantity::alpha, in.alpha},
-                                       {Quantity::E, in.E},
-                                       {Quantity::f, in.f},
-                                       {Quantity::tw, in.tw},
-                                       {Quantity::tm, in.tm}})
-            add(q, value);
-        return values;
-    }
-    const LBendUsedInputs &in = std::get<LBendTrace>(trace).inputs;
-    for (const auto &[q, value] : {std::pair{Quantity::D, in.D},
-                                   {Quantity::s, in.s},
-                                   {Quantity::R, in.R},
-                                   {Quantity::L1, in.L1},
-                                   {Quantity::L2, in.L2},
-                                   {Quantity::alpha, in.alpha},
-                                   {Quantity::E, in.E},
-                                   {Quantity::f, in.f},
-                                   {Quantity::tw, in.tw},
-                                   {Quantity::tm, in.tm}})
-        add(q, value);
-    return values;
+    return std::visit(
+        [](const auto &t) {
+            std::vector<TraceValue> values;
+            for (int q = 0; q <= static_cast<int>(Quantity::tm); ++q) {
+                const auto quantity = static_cast<Quantity>(q);
+                if (const float *slot = InputSlot(t.inputs, quantity))
+                    values.push_back({QuantityKey(quantity), *slot});
+            }
+            return values;
+        },
+        trace);
 }
 
 std::span<const std::string_view> FaultStepKeys(Shape shape)
 {
-    return shape == Shape::ULoop ? ULoopStepKeys() : LBendStepKeys();
+    switch (shape) {
+    case Shape::ULoop: return ULoopStepKeys();
+    case Shape::LBend: return LBendStepKeys();
+    case Shape::ZBend: return ZBendStepKeys();
+    }
+    return {};
 }
 
 } // namespace dilatany

@@ -7,6 +7,7 @@
 #include "core/input_field.h"
 #include "core/lbend_check.h"
 #include "core/uloop_check.h"
+#include "core/zbend_check.h"
 
 #include <span>
 #include <string_view>
@@ -22,14 +23,9 @@ struct UnreadableInputs {
 
 using Evaluation = std::variant<CheckResult, FpFault, UnreadableInputs>;
 
-/// Where the check's inputs keep the quantity; nothing for a quantity the
-/// shape does not have (the L-bend has no L3 and no L_f).
-float *InputSlot(ULoopInputs &in, Quantity q);
-float *InputSlot(LBendInputs &in, Quantity q);
-
 /// The trace of the shape's check: its inputs as used, its quantities and the
 /// step that faulted.
-using CheckTrace = std::variant<ULoopTrace, LBendTrace>;
+using CheckTrace = std::variant<ULoopTrace, LBendTrace, ZBendTrace>;
 
 /// Converts every box text of the shape (in its read order) and runs the
 /// shape's check. Any text that is not a number stops it before the check:

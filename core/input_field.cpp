@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/input_field.h"
 
+#include "core/shape.h"
+
 #include <algorithm>
 
 namespace dilatany {
@@ -63,11 +65,42 @@ constexpr std::array<InputField, 10> kLBendFields{{
      "vnější průměr potrubí", "m"},
 }};
 
+constexpr std::array<InputField, 11> kZBendFields{{
+    kAlphaField,
+    kModulusField,
+    kStrengthField,
+    kWaterField,
+    kAssemblyField,
+    {9, "Délka L3", "[m]", "5", kGeometry, Quantity::L3, "L3", Scaling::AsTyped, "přímý úsek k pevnému bodu B", "m"},
+    {10, "Délka L2", "[m]", "2", kGeometry, Quantity::L2, "L2", Scaling::AsTyped, "přesazené rameno mezi ohyby", "m"},
+    {11, "Délka L1", "[m]", "5", kGeometry, Quantity::L1, "L1", Scaling::AsTyped, "přímý úsek od pevného bodu A", "m"},
+    kRadiusField,
+    kWallField,
+    kLBendFields[9],
+}};
+
 constexpr std::array<std::int16_t, 12> kULoopReadOrder{14, 13, 12, 5, 10, 9, 8, 0, 1, 2, 3, 4};
 constexpr std::array<std::int16_t, 10> kLBendReadOrder{14, 13, 12, 11, 10, 0, 1, 2, 3, 4};
+constexpr std::array<std::int16_t, 11> kZBendReadOrder{14, 13, 12, 11, 10, 9, 0, 1, 2, 3, 4};
 
 constexpr std::array<std::int16_t, 12> kULoopFileOrder{0, 1, 2, 3, 4, 8, 9, 10, 5, 12, 13, 14};
 constexpr std::array<std::int16_t, 10> kLBendFileOrder{0, 1, 2, 3, 4, 10, 11, 12, 13, 14};
+constexpr std::array<std::int16_t, 11> kZBendFileOrder{0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14};
+
+constexpr ResultCaption kResultCaptions[] = {
+    {"Dovolené napětí", "MPa"}, {"Napětí na dilatanu", "MPa"}, {"Rezerva napětí", "%"}};
+// The L-bend's window spells its first caption without the accent.
+constexpr ResultCaption kLBendResultCaptions[] = {
+    {"Dovolene napětí", "MPa"}, {"Napětí na dilatanu", "MPa"}, {"Rezerva napětí", "%"}};
+
+constexpr ShapeDescription kShapes[] = {
+    {Shape::ULoop, "u", "U", "U-dilatan", "U-kompenzátor", "Dilatan U", "Form2", "uloop", true, kULoopFields,
+     kULoopReadOrder, kULoopFileOrder, kResultCaptions},
+    {Shape::LBend, "l", "L", "L-dilatan", "L-kompenzátor", "Dilatan L", "Form4", "lbend", true, kLBendFields,
+     kLBendReadOrder, kLBendFileOrder, kLBendResultCaptions},
+    {Shape::ZBend, "z", "Z", "Z-dilatan", "Z-kompenzátor", "Dilatan Z", "FormZ", "zbend", false, kZBendFields,
+     kZBendReadOrder, kZBendFileOrder, kResultCaptions},
+};
 
 // By Quantity, in the enumeration's order.
 constexpr std::string_view kQuantityKeys[] = {"D", "s", "R", "L1", "L2", "L3", "Lf", "alpha", "E", "f", "tw", "tm"};
@@ -88,11 +121,27 @@ const InputField *FindFieldByKey(Shape shape, std::string_view key)
     return nullptr;
 }
 
+std::span<const ShapeDescription> Shapes()
+{
+    return kShapes;
+}
+
+const ShapeDescription &Describe(Shape shape)
+{
+    return kShapes[static_cast<std::size_t>(shape)];
+}
+
+const ShapeDescription *FindShapeByKey(std::string_view key)
+{
+    for (const ShapeDescription &d : kShapes)
+        if (d.key == key)
+            return &d;
+    return nullptr;
+}
+
 std::span<const InputField> Fields(Shape shape)
 {
-    if (shape == Shape::ULoop)
-        return kULoopFields;
-    return kLBendFields;
+    return Describe(shape).fields;
 }
 
 const InputField *FindField(Shape shape, int index)
@@ -105,16 +154,12 @@ const InputField *FindField(Shape shape, int index)
 
 std::span<const std::int16_t> ReadOrder(Shape shape)
 {
-    if (shape == Shape::ULoop)
-        return kULoopReadOrder;
-    return kLBendReadOrder;
+    return Describe(shape).readOrder;
 }
 
 std::span<const std::int16_t> FileOrder(Shape shape)
 {
-    if (shape == Shape::ULoop)
-        return kULoopFileOrder;
-    return kLBendFileOrder;
+    return Describe(shape).fileOrder;
 }
 
 std::string_view TrimmedCaption(const InputField &field)
@@ -127,11 +172,7 @@ std::string_view TrimmedCaption(const InputField &field)
 
 std::span<const ResultCaption> ResultCaptions(Shape shape)
 {
-    static constexpr ResultCaption kULoop[] = {
-        {"Dovolené napětí", "MPa"}, {"Napětí na dilatanu", "MPa"}, {"Rezerva napětí", "%"}};
-    static constexpr ResultCaption kLBend[] = {
-        {"Dovolene napětí", "MPa"}, {"Napětí na dilatanu", "MPa"}, {"Rezerva napětí", "%"}};
-    return shape == Shape::ULoop ? std::span<const ResultCaption>(kULoop) : std::span<const ResultCaption>(kLBend);
+    return Describe(shape).resultCaptions;
 }
 
 std::string_view AllowableCaption(Shape shape)

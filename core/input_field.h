@@ -9,10 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace dilatany {
 
-enum class Shape { ULoop, LBend };
+enum class Shape { ULoop, LBend, ZBend };
 
 /// The quantity an input box carries; the checks name their inputs by it.
 enum class Quantity { D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm };
@@ -20,6 +21,41 @@ enum class Quantity { D, s, R, L1, L2, L3, Lf, alpha, E, f, tw, tm };
 /// The name of a quantity as the options, the JSON output and the traces write
 /// it: "D", "s", "R", "L1", "L2", "L3", "Lf", "alpha", "E", "f", "tw", "tm".
 std::string_view QuantityKey(Quantity quantity);
+
+/// Where a set of inputs (the converted boxes of a shape, the inputs a check
+/// used, the beam check's inputs) keeps a quantity; nothing where the set has
+/// no member for it (the L-bend has no L3 and no L_f). One mapping for every
+/// shape: a member is named as the quantity's key.
+template <typename Inputs>
+auto *InputSlot(Inputs &in, Quantity q)
+{
+    using Value = std::remove_reference_t<decltype((in.D))>;
+    Value *none = nullptr;
+    switch (q) {
+    case Quantity::D: return &in.D;
+    case Quantity::s: return &in.s;
+    case Quantity::R: return &in.R;
+    case Quantity::L1: return &in.L1;
+    case Quantity::L2: return &in.L2;
+    case Quantity::L3:
+        if constexpr (requires { in.L3; })
+            return &in.L3;
+        return none;
+    case Quantity::Lf:
+        if constexpr (requires { in.Lf; })
+            return &in.Lf;
+        return none;
+    case Quantity::alpha: return &in.alpha;
+    case Quantity::E: return &in.E;
+    case Quantity::f:
+        if constexpr (requires { in.f; })
+            return &in.f;
+        return none;
+    case Quantity::tw: return &in.tw;
+    case Quantity::tm: return &in.tm;
+    }
+    return none;
+}
 
 /// How a check scales the converted number before use; the unit it is used
 /// in is the field's siUnit.

@@ -79,7 +79,10 @@ compare() {
         # on the criterion (below). The charts gained the beam check's curve
         # and a new axis reach, so they are held by the committed expected
         # charts instead.
-        sed -e 's/,"criterion":.*}$/}/' -e '/^Rozhoduje: /,/^$/{/^$/!d;}' "$tmp/$side.stdout" >"$tmp/$side.stdout.masked" &&
+        # The beam check's doubles come from one route solver for every shape
+        # now: the same to about 1e-15, so they are compared to 12 digits.
+        sed -e 's/,"criterion":.*}$/}/' -e '/^Rozhoduje: /,/^$/{/^$/!d;}' "$tmp/$side.stdout" |
+            perl -pe 's/(-?\d+\.\d{9,}(?:e[-+]?\d+)?)/sprintf("%.12g", $1)/ge' >"$tmp/$side.stdout.masked" &&
             mv "$tmp/$side.stdout.masked" "$tmp/$side.stdout"
         rm -f "$tmp/$side/out"/*.svg
         if [ "$usage_masked" = yes ]; then

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The beam check against the reference values of both shapes and against a
-// finite-element frame solution of the same centre lines.
+// The beam check against the reference values of every shape, against a
+// finite-element frame solution of the same centre lines and, for the U-loop
+// and the L-bend, against their closed forms.
+#include "closed_form_beam.h"
 #include "core/beam_check.h"
+#include "core/zbend_check.h"
 #include "frame_solver.h"
 #include "test_support.h"
 
@@ -116,6 +119,11 @@ std::vector<Piece> CentreLine(const BeamInputs &in)
     const double R = in.R, L1 = in.L1, L2 = in.L2, L3 = in.L3;
     if (in.shape == Shape::LBend) {
         return {Straight({0, R + L1}, {0, R}), Bend({R, R}, R, kPi, 1.5 * kPi), Straight({R, 0}, {R + L2, 0})};
+    }
+    if (in.shape == Shape::ZBend) {
+        const double x = L1 + 2 * R, y = L2 + 2 * R;
+        return {Straight({0, 0}, {L1, 0}), Bend({L1, R}, R, -kPi / 2, 0), Straight({L1 + R, R}, {L1 + R, R + L2}),
+                Bend({x, R + L2}, R, kPi, kPi / 2), Straight({x, y}, {x + L3, y})};
     }
     const double h = 2 * R + L2, right = L1 + 4 * R + L3;
     return {Straight({0, 0}, {L1, 0}),
@@ -254,6 +262,10 @@ BeamResult Reference(const BeamInputs &in)
     if (in.shape == Shape::ULoop) {
         out.F = -r.Fx;
         out.M2 = MomentAt(r, B, line[4].p0);
+    } else if (in.shape == Shape::ZBend) {
+        out.F1 = -r.Fx;
+        out.F2 = -r.Fy;
+        out.M2 = MomentAt(r, B, B);
     } else {
         out.F1 = r.Fy;
         out.F2 = -r.Fx;
@@ -444,7 +456,12 @@ void ExpectLikeTheFrame(const BeamInputs &in, const BeamResult &r)
     EXPECT_TRUE(Near("F2", r.F2, ref.F2, force));
     EXPECT_TRUE(Near("M1", r.M1, ref.M1, moment));
     EXPECT_TRUE(Near("M2", r.M2, ref.M2, moment));
-    EXPECT_TRUE(Near("Mbend", r.Mbend, ref.Mbend, moment));
+    // The two bends of a Z between runs of equal length carry the same
+    // largest moment with opposite signs: either is the answer.
+    if (in.shape == Shape::ZBend)
+        EXPECT_TRUE(Near("|Mbend|", std::fabs(r.Mbend), std::fabs(ref.Mbend), moment));
+    else
+        EXPECT_TRUE(Near("Mbend", r.Mbend, ref.Mbend, moment));
     EXPECT_TRUE(Near("MO", r.MO, ref.MO, moment));
     EXPECT_TRUE(Near("sigma", r.sigma, ref.sigma, ref.sigma));
 }
@@ -527,6 +544,162 @@ TEST_F(RandomGeometry, lbends_agree_with_the_frame)
     }
 }
 
+TEST_F(RandomGeometry, zbends_agree_with_the_frame)
+{
+    double largest = 0; // the largest relative difference of σ seen
+    for (int n = 0; n < kCases; ++n) {
+        ZBendInputs in;
+        section(in.D, in.s, in.R);
+        material(in.alpha, in.E, in.f, in.tw, in.tm);
+        in.L1 = static_cast<float>(logBetween(0.05, 50));
+        in.L2 = static_cast<float>(chance(0.2) ? logBetween(0.01, 0.2) : logBetween(0.05, 50));
+        in.L3 = chance(0.125) ? in.L1 : static_cast<float>(logBetween(0.05, 50));
+        ZBendTrace trace;
+        ZBendCheck(in, &trace);
+        ASSERT_TRUE(trace.beam && std::holds_alternative<BeamResult>(*trace.beam)) << "case " << n;
+        SCOPED_TRACE(::testing::Message() << "case " << n << ": D " << in.D << " R " << trace.inputs.R << " L1 "
+                                          << in.L1 << " L2 " << in.L2 << " L3 " << in.L3);
+        const BeamInputs beamIn{
+            Shape::ZBend, trace.inputs.D, trace.inputs.s, trace.inputs.R, in.L1,   in.L2,   in.L3,          0,
+            in.alpha,     trace.inputs.E, in.tw,          in.tm,          trace.k, trace.i, trace.allowable};
+        const BeamResult &r = std::get<BeamResult>(*trace.beam);
+        ExpectLikeTheFrame(beamIn, r);
+        largest = std::max(largest, std::fabs(r.sigma - Reference(beamIn).sigma) / Reference(beamIn).sigma);
+        if (HasFailure())
+            return;
+    }
+    RecordProperty("largest_relative_sigma_difference", std::to_string(largest));
+    std::printf("Z-bend against the frame: largest relative difference of the stress %.3g\n", largest);
+}
+
+// The table of Z-bends, and the same bends cooled: the magnitudes
+// are the same (only the signs turn).
+TEST(BeamCheck, zbend_cases_give_the_reference_values)
+{
+    struct Case {
+        ZBendInputs in;
+        double F1, F2, M1, M2, Mbend, sigma;
+    };
+    const auto pp = [](float L1, float L2, float L3, float R) {
+        return ZBendInputs{159, 4.5f, R, L1, L2, L3, 0.00012f, 1150, 27, 90, 10};
+    };
+    const Case cases[] = {
+        {pp(5, 2, 5, 200), 85.31193, 31.67782, 62.35035, 62.35035, 97.17703, 3.762272},
+        {pp(5, 2, 5, 0), 241.0453, 74.04183, 129.1639, 129.1639, 0, 2.937918},
+        {pp(8, 1.5f, 3, 200), 126.7821, 26.03342, 84.86887, 28.97388, 123.9276, 4.797936},
+        {{60.3f, 3.6f, 90, 6, 1, 4, 0.000012f, 210000, 235, 90, 10},
+         430.9344,
+         72.41639,
+         167.5726,
+         61.12359,
+         267.4695,
+         51.40272},
+    };
+    const auto near = [](double actual, double expected) {
+        return std::fabs(std::fabs(actual) - expected) <= 1e-6 * expected;
+    };
+    for (const Case &c : cases) {
+        for (const bool cooled : {false, true}) {
+            ZBendInputs in = c.in;
+            if (cooled)
+                std::swap(in.tw, in.tm);
+            SCOPED_TRACE(::testing::Message() << "L1 " << in.L1 << " L2 " << in.L2 << " L3 " << in.L3 << " R " << in.R
+                                              << (cooled ? " cooled" : " warmed"));
+            ZBendTrace trace;
+            const CheckOutcome outcome = ZBendCheck(in, &trace);
+            ASSERT_TRUE(std::holds_alternative<CheckResult>(outcome));
+            const BeamResult &r = std::get<BeamResult>(*trace.beam);
+            EXPECT_PRED2(near, r.F1, c.F1);
+            EXPECT_PRED2(near, r.F2, c.F2);
+            EXPECT_PRED2(near, r.M1, c.M1);
+            EXPECT_PRED2(near, r.M2, c.M2);
+            if (c.Mbend > 0) {
+                EXPECT_PRED2(near, r.Mbend, c.Mbend);
+            }
+            EXPECT_PRED2(near, r.sigma, c.sigma);
+            // Warming pushes the fixed points apart: they push back (F1, F2 > 0).
+            EXPECT_EQ(r.F1 > 0, !cooled);
+            EXPECT_EQ(r.F2 > 0, !cooled);
+            // The result is the beam check's, its verdict exactly.
+            const CheckResult &result = std::get<CheckResult>(outcome);
+            EXPECT_EQ(result.fails(), r.fails);
+            EXPECT_GE(static_cast<double>(result.stress), r.sigma);
+            EXPECT_FLOAT_EQ(result.allowable, 27.0f / 1.35f * (in.f == 235 ? 235.0f / 27.0f : 1.0f));
+        }
+    }
+}
+
+TEST(BeamCheck, zbend_verdict_is_the_beam_checks_at_the_edge)
+{
+    // A strength set so that σ_a lies just below or just above the stress:
+    // the single-precision result never says "pass" where σ > σ_a.
+    ZBendInputs in{159, 4.5f, 200, 5, 2, 5, 0.00012f, 1150, 27, 90, 10};
+    ZBendTrace trace;
+    ZBendCheck(in, &trace);
+    const double sigma = std::get<BeamResult>(*trace.beam).sigma;
+    for (float f = static_cast<float>(sigma * 1.35) * 0.999999f; f < sigma * 1.35 * 1.000001;
+         f = std::nextafter(f, 1e9f)) {
+        in.f = f;
+        ZBendTrace t;
+        const CheckOutcome outcome = ZBendCheck(in, &t);
+        ASSERT_TRUE(std::holds_alternative<CheckResult>(outcome));
+        const BeamResult &r = std::get<BeamResult>(*t.beam);
+        EXPECT_EQ(std::get<CheckResult>(outcome).fails(), r.sigma > static_cast<double>(t.allowable)) << "f " << f;
+    }
+}
+
+// The one route solver against the closed forms the U-loop and the L-bend had
+// before it: the same to 1e-12 of the largest force or moment of the case.
+TEST_F(RandomGeometry, route_solver_equals_the_closed_forms)
+{
+    double largest = 0;
+    const auto compare = [&](const BeamInputs &in) {
+        const BeamOutcome routed = BeamCheck(in);
+        const BeamOutcome closed = testing::ClosedFormBeamCheck(in);
+        ASSERT_TRUE(std::holds_alternative<BeamResult>(routed));
+        ASSERT_TRUE(std::holds_alternative<BeamResult>(closed));
+        const BeamResult &a = std::get<BeamResult>(routed), &b = std::get<BeamResult>(closed);
+        const double force = std::max({std::fabs(b.F), std::fabs(b.F1), std::fabs(b.F2)});
+        const double moment = std::max({std::fabs(b.M1), std::fabs(b.M2), std::fabs(b.Mbend), std::fabs(b.MO)});
+        const std::pair<double, double> forces[] = {{a.F, b.F}, {a.F1, b.F1}, {a.F2, b.F2}};
+        const std::pair<double, double> moments[] = {
+            {a.M1, b.M1}, {a.M2, b.M2}, {a.Mbend, b.Mbend}, {a.MO, b.MO}, {a.M, b.M}};
+        for (const auto &[x, y] : forces) {
+            EXPECT_LE(std::fabs(x - y), 1e-12 * force) << x << " against " << y;
+            largest = std::max(largest, std::fabs(x - y) / force);
+        }
+        for (const auto &[x, y] : moments) {
+            EXPECT_LE(std::fabs(x - y), 1e-12 * moment) << x << " against " << y;
+            largest = std::max(largest, std::fabs(x - y) / moment);
+        }
+        EXPECT_LE(std::fabs(a.sigma - b.sigma), 1e-12 * b.sigma);
+        EXPECT_EQ(a.fails, b.fails);
+    };
+    for (int n = 0; n < kCases && !HasFailure(); ++n) {
+        ULoopInputs u;
+        section(u.D, u.s, u.R);
+        material(u.alpha, u.E, u.f, u.tw, u.tm);
+        u.L1 = chance(0.1) ? 0.0f : static_cast<float>(logBetween(50, 30000));
+        u.L2 = static_cast<float>(logBetween(50, 20000));
+        u.L3 = static_cast<float>(logBetween(50, 20000));
+        u.Lf = static_cast<float>(between(5, 300));
+        ULoopTrace ut;
+        ULoopCheck(u, &ut);
+        compare(BeamInputsFrom(ut));
+
+        LBendInputs l;
+        section(l.D, l.s, l.R);
+        material(l.alpha, l.E, l.f, l.tw, l.tm);
+        l.L1 = static_cast<float>(logBetween(0.05, 50));
+        l.L2 = static_cast<float>(logBetween(0.05, 50));
+        LBendTrace lt;
+        LBendCheck(l, &lt);
+        compare(BeamInputsFrom(lt));
+    }
+    std::printf("route solver against the closed forms: largest difference %.3g of the largest force or moment\n",
+                largest);
+}
+
 // ---------------------------------------------------------------------------
 // Faults, and the method left as it was.
 
@@ -549,7 +722,7 @@ TEST(BeamCheck, degenerate_lines_fault_by_kind_at_their_divisor)
          {FpFault::DivisionByZero, "Ls"}},
         {"uloop flat on the axis",
          with(u, [](BeamInputs &in) { in.R = in.L2 = in.L3 = 0; }),
-         {FpFault::DivisionByZero, "Ix"}},
+         {FpFault::DivisionByZero, "det"}},
         {"lbend without any length",
          with(l, [](BeamInputs &in) { in.R = in.L1 = in.L2 = 0; }),
          {FpFault::DivisionByZero, "Ls"}},
@@ -572,7 +745,7 @@ TEST(BeamCheck, degenerate_lines_fault_by_kind_at_their_divisor)
                   in.E = 1e300;
                   in.alpha = 1e10;
               }),
-         {FpFault::Overflow, "F"}},
+         {FpFault::Overflow, "Fx"}},
         {"lbend lengths beyond range", with(l, [](BeamInputs &in) { in.L1 = 1e110; }), {FpFault::Overflow, "Ix"}},
         {"an input that is not a number",
          with(l, [](BeamInputs &in) { in.k = std::nan(""); }),

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The centre line of a compensator as a route of straight runs and 90° bends,
+// fixed at both ends, and its solution by the elastic-centre method: the one
+// beam-theory solver behind every shape.
+//
+// A route starts at the fixed point A = (0, 0) heading along +x or another
+// axis; each leg is a straight run of some length or a quarter bend of radius
+// R turning left (counter-clockwise) or right. The bends weigh k times their
+// length (their flexibility); the whole line is one section of bending
+// stiffness EI and axially rigid. The fixed point B at the route's end is
+// held where the free expansion would move it: the solver finds the force of
+// B on the line that undoes the displacement `free` of B relative to A.
+//
+// Moments are those of the beam check: M(P) is the moment about P of every
+// force acting on the part of the line from P to B, the support at B
+// included, counter-clockwise positive. With the force (Fx, Fy) of B taken at
+// the elastic centre C, M(P) = (x_c − x)·F_y − (y_c − y)·F_x.
+#pragma once
+
+#include "core/check_result.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace dilatany {
+
+/// A point or a direction in the route's plane frame.
+struct RoutePoint {
+    double x = 0;
+    double y = 0;
+};
+
+/// One piece of a route, as the builder lays it out.
+struct RoutePiece {
+    bool bend = false;
+    /// A straight run: its length as laid out, negative for a run laid
+    /// backwards (no real line, but the formulas still hold for it).
+    double length = 0;
+    RoutePoint start; // where the piece begins
+    RoutePoint end;   // where it ends
+    /// A bend only: its centre of curvature, its radius, and the unit
+    /// vectors from the centre to its start (u) and at right angles towards
+    /// its end (v), so that a point of it is centre + R·(u·cos t + v·sin t),
+    /// t from 0 to π/2. A bend of radius 0 is a sharp corner: a point.
+    RoutePoint centre;
+    double radius = 0;
+    RoutePoint u, v;
+};
+
+/// A route from A: straight runs and quarter bends, each one following the
+/// direction the last one left.
+class Route {
+public:
+    /// Starts at A = `start` heading along `heading` (a unit axis vector).
+    explicit Route(RoutePoint start = {}, RoutePoint heading = {1, 0});
+
+    /// A straight run of `length` along the present heading.
+    Route &Run(double length);
+    /// A quarter bend of `radius` turning counter-clockwise (left) or clockwise.
+    Route &TurnLeft(double radius);
+    Route &TurnRight(double radius);
+
+    const std::vector<RoutePiece> &Pieces() const { return m_pieces; }
+    RoutePoint End() const { return m_at; }
+
+private:
+    Route &Turn(double radius, double side);
+
+    std::vector<RoutePiece> m_pieces;
+    RoutePoint m_at;
+    RoutePoint m_heading;
+};
+
+/// Why a route has no solution, and where: "Ls" (no elastic length) and "det"
+/// (a line that cannot take the displacement in some direction: straight)
+/// are zero divisors; any quantity can overflow. Keys: RouteStepKeys().
+struct RouteFault {
+    FpFault kind = FpFault::Overflow;
+    std::string_view at;
+};
+
+/// The elastic-centre solution of a route.
+struct RouteSolution {
+    double Ls = 0;           // elastic length, m
+    double xc = 0, yc = 0;   // elastic centre, m
+    double Ix = 0, Iy = 0;   // ∫(y − y_c)² and ∫(x − x_c)² over the weighted line, m³
+    double Ixy = 0;          // ∫(x − x_c)(y − y_c), m³
+    double Fx = 0, Fy = 0;   // the force of the support at B on the line, N
+    /// The moment at a point of the route (see the top of this header).
+    double MomentAt(RoutePoint p) const { return (xc - p.x) * Fy - (yc - p.y) * Fx; }
+};
+
+/// Where the moment of a piece is largest, and how large (with its sign).
+struct PieceMoment {
+    double atStart = 0;
+    double atEnd = 0;
+    double largest = 0; // over the whole piece; of a straight run, the larger end
+};
+
+/// The quantities a route solution goes through, in order: "Ls", "xc", "yc",
+/// "Ix", "Iy", "Ixy", "det", "Fx", "Fy".
+std::span<const std::string_view> RouteStepKeys();
+
+/// Solves the route for a bend weight `k`, a stiffness `EI` (N·m²) and the
+/// free displacement of B relative to A that the supports prevent. The first
+/// quantity that is not finite or the first zero divisor ends it.
+std::variant<RouteSolution, RouteFault> SolveRoute(const Route &route, double k, double EI, RoutePoint free);
+
+/// The moment along a piece of a solved route.
+PieceMoment MomentAlong(const RouteSolution &solution, const RoutePiece &piece);
+
+} // namespace dilatany
