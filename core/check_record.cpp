@@ -24,7 +24,7 @@ CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion)
     record.texts = texts;
     record.evaluation = Evaluate(texts, &record.trace);
     if (!record.ran()) {
-        record.judgement = Judge(criterion, record.evaluation, {}, std::nullopt);
+        record.judgement = JudgeSet(texts.shape, criterion, record.evaluation, {}, std::nullopt);
         return record;
     }
     record.faultAt = std::visit([](const auto &t) { return t.faultAt; }, record.trace);
@@ -36,7 +36,7 @@ CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion)
     if (record.beam)
         if (const auto *solved = std::get_if<BeamResult>(&*record.beam))
             record.beamLoads = BeamLoads(*solved);
-    record.judgement = Judge(criterion, record.evaluation, record.faultAt, record.beam);
+    record.judgement = JudgeSet(texts.shape, criterion, record.evaluation, record.faultAt, record.beam);
     return record;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/criterion.h"
 
+#include "core/shape.h"
+
 #include "core/beam_text.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -208,6 +210,20 @@ std::optional<double> LargestStress(const Judgement &judgement)
         if (answer && answer->result && std::isfinite(answer->result->stress))
             largest = std::max(largest.value_or(answer->result->stress), answer->result->stress);
     return largest;
+}
+
+Criterion EffectiveCriterion(Shape shape, Criterion asked)
+{
+    return Describe(shape).hasMethod ? asked : Criterion::Beam;
+}
+
+Judgement JudgeSet(Shape shape, Criterion criterion, const Evaluation &method, std::string_view methodFaultAt,
+                   const std::optional<BeamOutcome> &beam)
+{
+    Judgement judgement = Judge(EffectiveCriterion(shape, criterion), method, methodFaultAt, beam);
+    if (!Describe(shape).hasMethod)
+        judgement.other.reset();
+    return judgement;
 }
 
 std::vector<TraceValue> BeamLoads(const BeamResult &beam)

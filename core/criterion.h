@@ -88,6 +88,15 @@ struct Judgement {
     bool OtherWarns() const;
 };
 
+/// The criterion a set of the shape is judged by: the one asked for, but
+/// beam theory for a shape the method does not cover (the Z-bend).
+Criterion EffectiveCriterion(Shape shape, Criterion asked);
+
+/// Judge for a set of the shape, under its EffectiveCriterion; a shape
+/// without the method has no other answer.
+Judgement JudgeSet(Shape shape, Criterion criterion, const Evaluation &method, std::string_view methodFaultAt,
+                   const std::optional<BeamOutcome> &beam);
+
 /// Weighs the method's evaluation and the beam check beside it. Under
 /// "stricter" a fault of either answer governs: a check that cannot finish
 /// never lets the other pass alone.

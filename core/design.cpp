@@ -63,9 +63,12 @@ public:
         if (m_shape == Shape::ULoop) {
             ULoopTrace *u = trace ? &trace->emplace<ULoopTrace>() : nullptr;
             outcome = ULoopCheck(Inputs<ULoopInputs>(), u);
-        } else {
+        } else if (m_shape == Shape::LBend) {
             LBendTrace *l = trace ? &trace->emplace<LBendTrace>() : nullptr;
             outcome = LBendCheck(Inputs<LBendInputs>(), l);
+        } else {
+            ZBendTrace *z = trace ? &trace->emplace<ZBendTrace>() : nullptr;
+            outcome = ZBendCheck(Inputs<ZBendInputs>(), z);
         }
         if (const auto *fault = std::get_if<FpFault>(&outcome))
             return *fault;
@@ -362,7 +365,7 @@ bool SweepJudged(const InputTexts &texts, const InputField &field, const Grid &g
             beam = std::visit([](const auto &t) { return BeamCheckBeside(t); }, trace);
             faultAt = std::visit([](const auto &t) { return t.faultAt; }, trace);
         }
-        const Judgement judgement = Judge(criterion, evaluation, faultAt, beam);
+        const Judgement judgement = JudgeSet(texts.shape, criterion, evaluation, faultAt, beam);
         if (!visit(n, text, GridOutcome{evaluation, beam, judgement}))
             return false;
     }
@@ -383,6 +386,7 @@ std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &f
                                     std::optional<double> minimumReserve, Criterion criterion)
 {
     std::vector<PassingRun> runs;
+    criterion = EffectiveCriterion(texts.shape, criterion);
     if (criterion == Criterion::Method) {
         // The method's answer alone decides: no beam check is needed, and
         // Passes gives what the method's governing answer would.
@@ -403,6 +407,12 @@ std::vector<TraceValue> FixedPointLoads(const CheckTrace &trace)
 {
     if (const auto *u = std::get_if<ULoopTrace>(&trace))
         return {{"F", u->F}};
+    if (const auto *z = std::get_if<ZBendTrace>(&trace)) {
+        // Judged by beam theory alone: its loads are the beam check's.
+        if (z->beam && std::holds_alternative<BeamResult>(*z->beam))
+            return BeamLoads(std::get<BeamResult>(*z->beam));
+        return {};
+    }
     const LBendTrace &l = std::get<LBendTrace>(trace);
     const double f1 = l.F1, f2 = l.F2;
     const float resultant = static_cast<float>(std::sqrt(f1 * f1 + f2 * f2));

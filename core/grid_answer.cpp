@@ -10,6 +10,7 @@ GridAnswer AnswerGrid(const InputTexts &texts, const InputField &field, const Gr
                       std::optional<double> minimumReserve, GridWants wants, Criterion criterion)
 {
     GridAnswer answer;
+    criterion = EffectiveCriterion(texts.shape, criterion);
     if (wants.chart) {
         answer.chart.emplace(grid, &field);
         answer.chart->criterion = criterion;

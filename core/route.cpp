@@ -105,7 +105,8 @@ private:
 
 } // namespace
 
-Route::Route(RoutePoint start, RoutePoint heading) : m_at(start), m_heading(heading) {}
+Route::Route(RoutePoint start, RoutePoint heading) : m_at(start), m_heading(heading)
+{}
 
 Route &Route::Run(double length)
 {

@@ -84,11 +84,11 @@ struct RouteFault {
 
 /// The elastic-centre solution of a route.
 struct RouteSolution {
-    double Ls = 0;           // elastic length, m
-    double xc = 0, yc = 0;   // elastic centre, m
-    double Ix = 0, Iy = 0;   // ∫(y − y_c)² and ∫(x − x_c)² over the weighted line, m³
-    double Ixy = 0;          // ∫(x − x_c)(y − y_c), m³
-    double Fx = 0, Fy = 0;   // the force of the support at B on the line, N
+    double Ls = 0;         // elastic length, m
+    double xc = 0, yc = 0; // elastic centre, m
+    double Ix = 0, Iy = 0; // ∫(y − y_c)² and ∫(x − x_c)² over the weighted line, m³
+    double Ixy = 0;        // ∫(x − x_c)(y − y_c), m³
+    double Fx = 0, Fy = 0; // the force of the support at B on the line, N
     /// The moment at a point of the route (see the top of this header).
     double MomentAt(RoutePoint p) const { return (xc - p.x) * Fy - (yc - p.y) * Fx; }
 };

@@ -117,8 +117,7 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
     }
 
     // The centre line by beam theory.
-    const BeamInputs beam{Shape::ZBend, D,        s,        R,        in.L1, in.L2, in.L3, 0.0, in.alpha,
-                          E,            in.tw,    in.tm,    k,        i,     allowable};
+    const BeamInputs beam{Shape::ZBend, D, s, R, in.L1, in.L2, in.L3, 0.0, in.alpha, E, in.tw, in.tm, k, i, allowable};
     t.beam = BeamCheck(beam);
     if (const auto *fault = std::get_if<BeamFault>(&*t.beam)) {
         t.faultAt = fault->at;
