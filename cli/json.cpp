@@ -59,34 +59,39 @@ void JsonWriter::BeforeValue()
     }
 }
 
-JsonWriter &JsonWriter::Open()
+JsonWriter &JsonWriter::Begin(char bracket)
 {
     BeforeValue();
-    m_out << '{';
+    m_out << bracket;
     m_empty.push_back(true);
     return *this;
+}
+
+JsonWriter &JsonWriter::End(char bracket)
+{
+    m_empty.pop_back();
+    m_out << bracket;
+    return *this;
+}
+
+JsonWriter &JsonWriter::Open()
+{
+    return Begin('{');
 }
 
 JsonWriter &JsonWriter::Close()
 {
-    m_empty.pop_back();
-    m_out << '}';
-    return *this;
+    return End('}');
 }
 
 JsonWriter &JsonWriter::OpenArray()
 {
-    BeforeValue();
-    m_out << '[';
-    m_empty.push_back(true);
-    return *this;
+    return Begin('[');
 }
 
 JsonWriter &JsonWriter::CloseArray()
 {
-    m_empty.pop_back();
-    m_out << ']';
-    return *this;
+    return End(']');
 }
 
 JsonWriter &JsonWriter::Key(std::string_view key)

@@ -51,6 +51,8 @@ private:
     // The comma before any value but the first of its object or array; none
     // after a key.
     void BeforeValue();
+    JsonWriter &Begin(char bracket);
+    JsonWriter &End(char bracket);
 
     std::ostream &m_out;
     std::vector<bool> m_empty; // per open object or array: nothing in it yet
