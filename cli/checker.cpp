@@ -7,8 +7,7 @@
 #include "cli/output.h"
 #include "cli/printer.h"
 #include "cli/system.h"
-#include "core/chart_layout.h"
-#include "core/get_number.h"
+#include "core/grid_answer.h"
 #include "files/output_file.h"
 #include "views/report.h"
 #include "views/sha256.h"
@@ -21,9 +20,25 @@
 namespace dilatany::cli {
 namespace {
 
-std::unique_ptr<Printer> PrinterFor(bool json, std::ostream &out)
+std::unique_ptr<LinePrinter> PrinterFor(bool json, std::ostream &out)
 {
     return json ? MakeJsonPrinter(out) : MakeTextPrinter(out);
+}
+
+// Reads each file in turn and hands it to `one`, which prints what it has to
+// say of it and returns its status; the run's status is the highest. Nothing
+// more is read once standard output has failed: nobody reads the answers.
+template <class One>
+int EachFile(const std::vector<std::string> &files, Shape shape, std::istream &in, std::ostream &out, One one)
+{
+    int status = kAllPassed;
+    for (const std::string &file : files) {
+        status = std::max(status, one(file, ReadInput(file, shape, in)));
+        // main says why.
+        if (!out)
+            return kOutputError;
+    }
+    return status;
 }
 
 // The exit status of a checked file by its governing answer, before the
@@ -88,60 +103,49 @@ int WriteReport(const ReportRequest &request, const std::string &file, const Inp
     return kAllPassed;
 }
 
-int Run(const CheckCommand &command, std::istream &in, std::ostream &out, std::ostream &err)
+// The check of each file, printed, and where asked for its sheet.
+int CheckFiles(const std::vector<std::string> &files, Shape shape, Criterion criterion, bool strict,
+               const std::optional<ReportRequest> &report, Printer &printer, std::istream &in, std::ostream &out,
+               std::ostream &err)
 {
-    const std::unique_ptr<Printer> printer = PrinterFor(command.json, out);
-    int status = kAllPassed;
-    for (const std::string &file : command.files) {
-        const InputRead read = ReadInput(file, command.shape, in);
+    return EachFile(files, shape, in, out, [&](const std::string &file, const InputRead &read) {
         const auto *refused = std::get_if<files::FileError>(&read.set);
         std::optional<CheckRecord> record;
-        int one = kError;
+        int status = kError;
         if (refused) {
-            printer->Error(file, refused->message);
+            printer.Error(file, refused->message);
         } else {
-            record = ComputeCheck(std::get<InputTexts>(read.set), command.criterion);
-            printer->Check(file, *record);
-            one = WeighOther(command.strict, file, *record, err);
+            record = ComputeCheck(std::get<InputTexts>(read.set), criterion);
+            printer.Check(file, *record);
+            status = WeighOther(strict, file, *record, err);
         }
-        if (command.report) {
+        if (report) {
             // The sheet is written only once its line has reached the reader.
             if (!out.flush())
                 return kOutputError;
-            one = std::max(one, record ? WriteReport(*command.report, file, read, *record, std::nullopt, err)
-                                       : ReportRefused(refused->message, err));
+            status = std::max(status, record ? WriteReport(*report, file, read, *record, std::nullopt, err)
+                                             : ReportRefused(refused->message, err));
         }
-        status = std::max(status, one);
-        // Nothing more can reach the reader; main says why.
-        if (!out)
-            return kOutputError;
-    }
-    return status;
+        return status;
+    });
+}
+
+int Run(const CheckCommand &command, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    return CheckFiles(command.files, command.shape, command.criterion, command.strict, command.report,
+                      *PrinterFor(command.json, out), in, out, err);
 }
 
 int Run(const TraceCommand &command, std::istream &in, std::ostream &out, std::ostream &err)
 {
-    int status = kAllPassed;
-    for (const std::string &file : command.files) {
-        const InputRead read = ReadInput(file, command.shape, in);
-        int one = kError;
-        if (const auto *refused = std::get_if<files::FileError>(&read.set)) {
-            PrintTraceRefused(out, file, command.shape, refused->message);
-        } else {
-            const CheckRecord record = ComputeCheck(std::get<InputTexts>(read.set), command.criterion);
-            PrintTrace(out, file, record);
-            one = WeighOther(command.strict, file, record, err);
-        }
-        status = std::max(status, one);
-        if (!out)
-            return kOutputError;
-    }
-    return status;
+    return CheckFiles(command.files, command.shape, command.criterion, command.strict, std::nullopt,
+                      *MakeTracePrinter(out, command.shape), in, out, err);
 }
 
 // The file of a design command on its grid, or its error line already printed.
 std::optional<design::GridRun> PrepareGridRun(const GridQuestion &question, Criterion criterion,
-                                              const std::string &file, const files::ReadResult &set, Printer &printer)
+                                              const std::string &file, const files::ReadResult &set,
+                                              LinePrinter &printer)
 {
     if (const auto *refused = std::get_if<files::FileError>(&set)) {
         printer.Error(file, refused->message);
@@ -158,51 +162,40 @@ std::optional<design::GridRun> PrepareGridRun(const GridQuestion &question, Crit
 
 int Run(const SolveCommand &command, std::istream &in, std::ostream &out, std::ostream &)
 {
-    const std::unique_ptr<Printer> printer = PrinterFor(command.json, out);
-    int status = kAllPassed;
-    for (const std::string &file : command.files) {
-        const InputRead read = ReadInput(file, command.shape, in);
-        int one = kError;
-        if (const std::optional<design::GridRun> run =
-                PrepareGridRun(command.question, command.criterion, file, read.set, *printer)) {
-            const design::SolveRecord record = design::ComputeSolve(*run, command.reserve);
-            printer->Solve(file, record);
-            one = record.runs.empty() ? kSomeFailed : kAllPassed;
-        }
-        status = std::max(status, one);
-        if (!out)
-            return kOutputError;
-    }
-    return status;
+    const std::unique_ptr<LinePrinter> printer = PrinterFor(command.json, out);
+    return EachFile(command.files, command.shape, in, out, [&](const std::string &file, const InputRead &read) {
+        const std::optional<design::GridRun> run =
+            PrepareGridRun(command.question, command.criterion, file, read.set, *printer);
+        if (!run)
+            return kError;
+        const design::SolveRecord record = design::ComputeSolve(*run, command.reserve);
+        printer->Solve(file, record);
+        return record.runs.empty() ? kSomeFailed : kAllPassed;
+    });
 }
 
 int Sweep(const SweepCommand &command, std::istream &in, std::ostream &out, std::ostream &err)
 {
-    const std::unique_ptr<Printer> printer = PrinterFor(command.json, out);
+    const std::unique_ptr<LinePrinter> printer = PrinterFor(command.json, out);
     const InputRead read = ReadInput(command.file, command.shape, in);
     const std::optional<design::GridRun> run =
         PrepareGridRun(command.question, command.criterion, command.file, read.set, *printer);
     if (!run)
         return kError;
 
-    chart::SweepChart chart(run->grid, run->field);
-    chart.criterion = command.criterion;
     bool anyPasses = false;
     // Once standard output has failed nobody reads the lines: stop computing.
-    design::ComputeSweep(*run, [&](const design::SweepRow &row) {
-        anyPasses = anyPasses || row.passes;
-        chart.Add({row.evaluation, row.beam, row.judgement}, row.passes);
-        printer->Sweep(row);
-        return static_cast<bool>(out);
-    });
+    const design::GridAnswer answer =
+        design::AnswerGrid(*run, std::nullopt, {.runs = false, .chart = true}, [&](const design::SweepRow &row) {
+            anyPasses = anyPasses || row.passes;
+            printer->Sweep(row);
+            return static_cast<bool>(out);
+        });
     // A chart or sheet of lines that never reached the reader would look
     // whole and be cut short: nothing is written once the output failed.
-    if (!out.flush())
+    if (!out.flush() || !answer.current)
         return kOutputError;
-    const CheckRecord current = ComputeCheck(run->texts, command.criterion);
-    chart.current = ParseNumber(run->texts[run->field->index]);
-    chart.currentStress = LargestStress(current.judgement);
-    const std::string chartSvg = views::SweepChartSvg(chart);
+    const std::string chartSvg = views::SweepChartSvg(*answer.chart);
     if (command.plot) {
         if (const std::optional<std::string> reason =
                 files::SaveOutputFile(PathFromArgument(*command.plot), chartSvg)) {
@@ -211,7 +204,7 @@ int Sweep(const SweepCommand &command, std::istream &in, std::ostream &out, std:
         }
     }
     if (command.report)
-        if (const int status = WriteReport(*command.report, command.file, read, current, chartSvg, err);
+        if (const int status = WriteReport(*command.report, command.file, read, *answer.current, chartSvg, err);
             status != kAllPassed)
             return status;
     return anyPasses ? kAllPassed : kSomeFailed;

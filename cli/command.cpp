@@ -7,8 +7,6 @@
 #include "core/messages.h"
 #include "files/output_file.h"
 
-#include <charconv>
-#include <map>
 #include <ostream>
 #include <set>
 
@@ -19,21 +17,15 @@ namespace {
 struct Given {
     const OptionEntry *modeOption = nullptr;
     std::string modeArgument;
-    std::map<std::string_view, std::string> values; // by option name
-    std::set<std::string_view> flags;
+    OptionValues values;
+    std::set<const OptionEntry *> seen; // the flags and values given
     bool help = false;
     bool version = false;
     std::optional<Shape> shape;
     std::vector<std::string> files;
 
     Mode mode() const { return modeOption ? static_cast<Mode>(modeOption->modes) : Mode::Check; }
-    bool Has(const OptionEntry &option) const { return values.contains(option.name) || flags.contains(option.name); }
-    bool Flag(std::string_view name) const { return flags.contains(name); }
-    std::optional<std::string> Value(std::string_view name) const
-    {
-        const auto it = values.find(name);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
+    bool Has(const OptionEntry &option) const { return seen.contains(&option); }
 };
 
 class Refusal {
@@ -103,10 +95,11 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
         case OptionKind::Help: given.help = true; break;
         case OptionKind::Version: given.version = true; break;
         case OptionKind::Flag:
-            if (!given.flags.insert(entry.name).second) {
+            if (!given.seen.insert(&entry).second) {
                 refuse() << entry.name << " nelze opakovat\n";
                 return std::nullopt;
             }
+            given.values.*entry.flag = true;
             break;
         case OptionKind::Mode:
             if (given.modeOption) {
@@ -121,7 +114,7 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
             given.modeArgument = option.value.value_or(std::string());
             break;
         case OptionKind::Value:
-            if (given.values.contains(entry.name)) {
+            if (given.Has(entry)) {
                 refuse() << entry.name << " nelze opakovat\n";
                 return std::nullopt;
             }
@@ -134,7 +127,11 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
                          << " potřebuje jméno souboru; „-“ nelze, standardní výstup nese řádky výsledků\n";
                 return std::nullopt;
             }
-            given.values.emplace(entry.name, *option.value);
+            given.seen.insert(&entry);
+            if (entry.value)
+                given.values.*entry.value = *option.value;
+            else
+                given.values.project.*entry.line = *option.value;
             break;
         case OptionKind::EndOfOptions: break;
         }
@@ -175,7 +172,7 @@ std::optional<GridQuestion> ReadQuestion(Shape shape, const std::string &argumen
         const std::string_view text = std::string_view(argument).substr(equals + 1);
         design::GridOrError grid = design::ParseGrid(text);
         if (const auto *error = std::get_if<design::GridError>(&grid)) {
-            refuse() << "mřížka „" << EscapeText(text) << "“: " << design::GridErrorText(*error) << "\n";
+            refuse() << design::GridRefusal(EscapeText(text), *error) << '\n';
             return std::nullopt;
         }
         question.grid = std::move(std::get<design::Grid>(grid));
@@ -185,21 +182,12 @@ std::optional<GridQuestion> ReadQuestion(Shape shape, const std::string &argumen
 
 std::optional<design::MinimumReserve> ReadReserve(const std::string &text, Refusal &refuse)
 {
-    const std::variant<design::Decimal, design::DecimalError> decimal = design::ReadDecimal(text);
-    if (const auto *error = std::get_if<design::DecimalError>(&decimal)) {
-        refuse() << "rezerva „" << EscapeText(text) << "“ "
-                 << (*error == design::DecimalError::TooManyDigits ? "má více než 17 platných číslic"
-                                                                   : "není desetinné číslo")
-                 << "\n";
+    std::variant<design::MinimumReserve, std::string> reserve = design::ReadReserve(text, EscapeText(text));
+    if (const auto *refusal = std::get_if<std::string>(&reserve)) {
+        refuse() << *refusal << '\n';
         return std::nullopt;
     }
-    double percent = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), percent);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
-        refuse() << "rezerva „" << EscapeText(text) << "“ není desetinné číslo\n";
-        return std::nullopt;
-    }
-    return design::MinimumReserve{std::get<design::Decimal>(decimal), percent};
+    return std::get<design::MinimumReserve>(reserve);
 }
 
 // An output that is an input file or the other output would destroy what the
@@ -209,8 +197,8 @@ bool OutputsApart(const Given &given, Refusal &refuse)
     std::vector<std::pair<std::string_view, std::string>> outputs;
     for (const OptionEntry &option : Options())
         if (option.writesFile)
-            if (std::optional<std::string> name = given.Value(option.name))
-                outputs.emplace_back(option.name, std::move(*name));
+            if (const std::optional<std::string> &name = given.values.*option.value)
+                outputs.emplace_back(option.name, *name);
     for (std::size_t o = 0; o < outputs.size(); ++o) {
         const auto &[option, name] = outputs[o];
         const std::filesystem::path path = PathFromArgument(name);
@@ -264,7 +252,7 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
     for (const OptionEntry &option : Options()) {
         if ((option.kind != OptionKind::Flag && option.kind != OptionKind::Value) || !given->Has(option))
             continue;
-        if (!Has(option.modes, mode) || (!option.needs.empty() && !given->Has(*FindOption(option.needs)))) {
+        if (!Has(option.modes, mode) || (option.needs && !(given->values.*option.needs))) {
             refuse() << option.refusal << '\n';
             return std::nullopt;
         }
@@ -273,7 +261,7 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
     }
 
     Criterion criterion = kDefaultCriterion;
-    if (const std::optional<std::string> key = given->Value("--criterion")) {
+    if (const std::optional<std::string> &key = given->values.criterion) {
         const std::optional<Criterion> chosen = CriterionFromKey(*key);
         if (!chosen) {
             refuse() << "kritérium „" << EscapeText(*key) << "“ musí být method, beam nebo stricter\n";
@@ -283,36 +271,31 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
     }
 
     std::optional<Command> command;
-    const bool json = given->Flag("--json");
-    const bool strict = given->Flag("--strict");
+    const OptionValues &values = given->values;
     std::optional<ReportRequest> report;
-    if (const std::optional<std::string> file = given->Value("--report")) {
-        report = ReportRequest{*file, {}};
-        for (const views::ProjectField &field : views::ProjectFields())
-            if (std::optional<std::string> line = given->Value(field.option))
-                report->project.*field.member = std::move(*line);
-    }
+    if (values.report)
+        report = ReportRequest{*values.report, values.project};
     if (mode == Mode::Check) {
-        command = CheckCommand{shape, criterion, json, strict, given->files, report};
+        command = CheckCommand{shape, criterion, values.json, values.strict, given->files, report};
     } else if (mode == Mode::Trace) {
-        command = TraceCommand{shape, criterion, strict, given->files};
+        command = TraceCommand{shape, criterion, values.strict, given->files};
     } else {
         std::optional<GridQuestion> question = ReadQuestion(shape, given->modeArgument, refuse);
         if (!question)
             return std::nullopt;
         if (mode == Mode::Solve) {
             std::optional<design::MinimumReserve> reserve;
-            if (const std::optional<std::string> text = given->Value("--reserve")) {
+            if (const std::optional<std::string> &text = values.reserve) {
                 reserve = ReadReserve(*text, refuse);
                 if (!reserve)
                     return std::nullopt;
             }
-            command = SolveCommand{shape, criterion, json, std::move(*question), reserve, given->files};
+            command = SolveCommand{shape, criterion, values.json, std::move(*question), reserve, given->files};
         } else {
             if (!FilesSuit(*given->modeOption, given->files, refuse))
                 return std::nullopt;
-            command = SweepCommand{
-                shape, criterion, json, std::move(*question), given->files.front(), given->Value("--plot"), report};
+            command = SweepCommand{shape,       criterion, values.json, std::move(*question), given->files.front(),
+                                   values.plot, report};
         }
     }
     if (!OutputsApart(*given, refuse))

@@ -18,14 +18,16 @@ inline constexpr int kOutputError = 3;
 
 struct ExitStatus {
     int status;
-    std::string_view meaning; // Czech, for the manual page
+    /// Czech, as a clause: --help joins them with commas, the manual page
+    /// lists them with semicolons.
+    std::string_view meaning;
 };
 
 inline constexpr ExitStatus kExitStatuses[] = {
-    {kAllPassed, "všechny soubory vyhovují (--solve, --sweep: v každém souboru vyhovuje některá hodnota);"},
-    {kSomeFailed, "některý nevyhovuje, výpočet nelze dokončit nebo žádná hodnota nevyhovuje;"},
-    {kError, "chybné použití, odmítnutý soubor nebo údaj, který není číslo;"},
-    {kOutputError, "výsledky nelze zapsat na standardní výstup."},
+    {kAllPassed, "všechny soubory vyhovují (--solve, --sweep: v každém souboru vyhovuje některá hodnota)"},
+    {kSomeFailed, "některý nevyhovuje, výpočet nelze dokončit nebo žádná hodnota nevyhovuje"},
+    {kError, "chybné použití, odmítnutý soubor nebo údaj, který není číslo"},
+    {kOutputError, "výsledky nelze zapsat na standardní výstup"},
 };
 
 } // namespace dilatany::cli

@@ -5,27 +5,28 @@
 #include "core/design.h"
 #include "core/messages.h"
 
+#include <algorithm>
+
 namespace dilatany::cli {
 namespace {
 
-// The text after the usage lines; %1 and %2 are the input keys of the U-loop
-// and the L-bend, %3 the largest grid, %4 the examples.
-constexpr std::string_view kDescription =
-    "\n"
-    "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
-    "a spočítá jako tlačítko „Výpočet“ v okně. SOUBOR „-“ je standardní vstup.\n"
-    "\n"
-    "Kontrola: pro každý soubor jeden řádek (části oddělené tabulátorem):\n"
-    "  SOUBOR  dovolené napětí  napětí  rezerva  verdikt\n"
-    "  SOUBOR  fault  division-by-zero | overflow | invalid-operation\n"
-    "  SOUBOR  error  zpráva\n"
+// The text after the usage lines, in the pieces between those rendered from
+// the tables; %1 and %2 are the input keys of the U-loop and the L-bend, %3
+// the largest grid.
+constexpr std::string_view kShapes = "\n"
+                                     "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
+                                     "a spočítá jako tlačítko „Výpočet“ v okně. SOUBOR „-“ je standardní vstup.\n"
+                                     "\n";
+
+constexpr std::string_view kJsonAndBeam =
     "S --json jeden objekt JSON na řádek, navíc \"inputs\" (vstupy, jak je výpočet\n"
     "použil, v SI), \"quantities\" (všechny veličiny výpočtu), \"forces\" (zatížení\n"
     "pevných bodů: U F [N] v ose potrubí; L F1, F2 [N] rovnoběžně s ramenem 1 a 2,\n"
     "F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2) a u chyby výpočtu\n"
     "\"faultAt\", krok, kde nastala: kromě veličin i převody vstupů E, D, s, R, L1,\n"
-    "L2, L3, sigma_a (dovolené napětí), sigma (napětí), reserve (rezerva).\n"
-    "--trace vypíše celý výpočet: vstupy, každý krok s významem, zatížení, výsledky.\n"
+    "L2, L3, sigma_a (dovolené napětí), sigma (napětí), reserve (rezerva).\n";
+
+constexpr std::string_view kBeamAndCriterion =
     "\n"
     "Vedle metody programu se počítá kontrola podle teorie nosníků (tatáž střednice,\n"
     "tatáž k a i, oba pevné body vetknuté, Steinerova věta, přesné konstanty oblouků):\n"
@@ -55,9 +56,9 @@ constexpr std::string_view kDescription =
     "Hodnota vyhovuje, když výpočet dá výsledek „Vyhovuje“ a s --reserve P\n"
     "rezervu aspoň P %. Porovnává se rezerva před zaokrouhlením pro výpis:\n"
     "49.548 % nevyhovuje --reserve 50, i když se vypíše jako 50.\n"
-    "--sweep: HODNOTA  dovolené napětí  napětí  rezerva  verdikt (nebo fault, error);\n"
-    "--plot zapíše graf napětí a dovoleného napětí (SVG).\n"
-    "--report zapíše výpočtový protokol (HTML pro tisk na A4); s --sweep i s grafem.\n"
+    "--sweep: HODNOTA  dovolené napětí  napětí  rezerva  verdikt (nebo fault, error);\n";
+
+constexpr std::string_view kSheetAndRules =
     "ÚDAJE STAVBY jsou řádky protokolu, každý nejvýše jednou: --stavba TEXT,\n"
     "--objekt TEXT, --zakazka TEXT, --priloha TEXT (příloha č.), --revize TEXT,\n"
     "--vypracoval JMÉNO, --kontroloval JMÉNO, --datum TEXT; vynechané zůstanou\n"
@@ -75,15 +76,58 @@ constexpr std::string_view kDescription =
     "Jména a zprávy v textovém výstupu: \\\\ za zpětné lomítko, \\t tabulátor,\n"
     "\\n konec řádku, \\r návrat vozíku, \\xHH jiný bajt, který není tisknutelný\n"
     "znak UTF-8. V JSON má jméno, které není UTF-8, navíc \"fileBytes\": jeho bajty\n"
-    "šestnáctkově. Řádky končí znakem LF (i ve Windows).\n"
-    "\n"
-    "Příklady:\n"
-    "%4"
-    "\n"
-    "Návratový kód: %5 všechny soubory vyhovují (--solve, --sweep: v každém souboru\n"
-    "vyhovuje některá hodnota), %6 některý nevyhovuje, výpočet nelze dokončit nebo\n"
-    "žádná hodnota nevyhovuje, %7 chybné použití, odmítnutý soubor nebo údaj, který\n"
-    "není číslo, %8 výsledky nelze zapsat na standardní výstup.\n";
+    "šestnáctkově. ";
+
+/// The width --help wraps the paragraphs it makes from the tables to.
+constexpr std::size_t kHelpWidth = 80;
+
+// Text as lines of at most `width` characters (a longer word stands alone),
+// broken at blanks.
+std::string Wrap(std::string_view text, std::size_t width)
+{
+    std::string out;
+    std::size_t column = 0;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        // Characters, not bytes: UTF-8 continuation bytes do not count.
+        const auto length = static_cast<std::size_t>(std::count_if(
+            word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        if (column > 0 && column + 1 + length > width) {
+            out += '\n';
+            column = 0;
+        }
+        if (column > 0) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += length;
+        text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+    }
+    return out + '\n';
+}
+
+// The option's help as a line of the usage text: "--plot zapíše graf …".
+std::string OptionLine(std::string_view name)
+{
+    const OptionEntry &option = *FindOption(name);
+    std::string help(option.help);
+    if (!help.empty() && help.front() >= 'A' && help.front() <= 'Z')
+        help.front() = static_cast<char>(help.front() - 'A' + 'a');
+    return std::string(option.name) + ' ' + help + '\n';
+}
+
+// "Návratový kód: 0 všechny soubory vyhovují (…), 1 …, 3 ….", wrapped.
+std::string ExitStatusText()
+{
+    std::string text = "Návratový kód:";
+    for (const ExitStatus &status : kExitStatuses)
+        text.append(&status == kExitStatuses ? " " : ", ")
+            .append(std::to_string(status.status) + " ")
+            .append(status.meaning);
+    return Wrap(text + '.', kHelpWidth);
+}
 
 std::string ExamplesText()
 {
@@ -144,11 +188,14 @@ std::string UsageText()
     std::string text = "Použití:\n";
     for (const SynopsisLine &line : Synopsis())
         text += "  " + SynopsisText(line) + "\n";
-    const std::string statuses[] = {std::to_string(kAllPassed), std::to_string(kSomeFailed), std::to_string(kError),
-                                    std::to_string(kOutputError)};
-    return text +
-           FillMessage(kDescription, {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend), design::GridLimitText(),
-                                      ExamplesText(), statuses[0], statuses[1], statuses[2], statuses[3]});
+    text.append(kShapes).append(kCheckLinesTitle).append("\n");
+    for (const std::string_view line : kCheckLines)
+        text.append("  ").append(line).append("\n");
+    text.append(kJsonAndBeam).append(OptionLine("--trace"));
+    text += FillMessage(kBeamAndCriterion,
+                        {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend), design::GridLimitText()});
+    text.append(OptionLine("--plot")).append(OptionLine("--report")).append(kSheetAndRules).append(kLineEnds);
+    return text + "\n\nPříklady:\n" + ExamplesText() + "\n" + ExitStatusText();
 }
 
 } // namespace dilatany::cli

@@ -8,8 +8,19 @@
 #include "core/input_field.h"
 
 #include <string>
+#include <string_view>
 
 namespace dilatany::cli {
+
+/// The lines a check prints, one per file, as --help and the manual page show them.
+inline constexpr std::string_view kCheckLinesTitle =
+    "Kontrola: pro každý soubor jeden řádek (části oddělené tabulátorem):";
+inline constexpr std::string_view kCheckLines[] = {
+    "SOUBOR  dovolené napětí  napětí  rezerva  verdikt",
+    "SOUBOR  fault  division-by-zero | overflow | invalid-operation",
+    "SOUBOR  error  zpráva",
+};
+inline constexpr std::string_view kLineEnds = "Řádky končí znakem LF (i ve Windows).";
 
 /// The usage text printed by --help and after a usage error.
 std::string UsageText();

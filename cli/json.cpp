@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 namespace dilatany::cli {
 
@@ -36,22 +37,6 @@ std::string JsonString(std::string_view text)
     return out;
 }
 
-std::string JsonFileMember(std::string_view name)
-{
-    std::string out = "\"file\":" + JsonString(name);
-    if (!IsUtf8(name)) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        out += ",\"fileBytes\":\"";
-        for (const char c : name) {
-            const auto byte = static_cast<unsigned char>(c);
-            out += kDigits[byte >> 4];
-            out += kDigits[byte & 0x0F];
-        }
-        out += '"';
-    }
-    return out;
-}
-
 std::string JsonNumber(float value)
 {
     if (!std::isfinite(value))
@@ -59,6 +44,107 @@ std::string JsonNumber(float value)
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     return {buf, res.ptr};
+}
+
+void JsonWriter::BeforeValue()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (!m_empty.empty()) {
+        if (!m_empty.back())
+            m_out << ',';
+        m_empty.back() = false;
+    }
+}
+
+JsonWriter &JsonWriter::Begin(char bracket)
+{
+    BeforeValue();
+    m_out << bracket;
+    m_empty.push_back(true);
+    return *this;
+}
+
+JsonWriter &JsonWriter::End(char bracket)
+{
+    m_empty.pop_back();
+    m_out << bracket;
+    return *this;
+}
+
+JsonWriter &JsonWriter::Open()
+{
+    return Begin('{');
+}
+
+JsonWriter &JsonWriter::Close()
+{
+    return End('}');
+}
+
+JsonWriter &JsonWriter::OpenArray()
+{
+    return Begin('[');
+}
+
+JsonWriter &JsonWriter::CloseArray()
+{
+    return End(']');
+}
+
+JsonWriter &JsonWriter::Key(std::string_view key)
+{
+    BeforeValue();
+    m_out << JsonString(key) << ':';
+    m_afterKey = true;
+    return *this;
+}
+
+JsonWriter &JsonWriter::String(std::string_view text)
+{
+    BeforeValue();
+    m_out << JsonString(text);
+    return *this;
+}
+
+JsonWriter &JsonWriter::Number(float value)
+{
+    return Literal(JsonNumber(value));
+}
+
+JsonWriter &JsonWriter::Literal(std::string_view number)
+{
+    BeforeValue();
+    m_out << number;
+    return *this;
+}
+
+JsonWriter &JsonWriter::Bool(bool value)
+{
+    return Literal(value ? "true" : "false");
+}
+
+JsonWriter &JsonWriter::Null()
+{
+    return Literal("null");
+}
+
+JsonWriter &JsonWriter::FileMembers(std::string_view name)
+{
+    Key("file").String(name);
+    if (!IsUtf8(name)) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        std::string hex;
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            hex += kDigits[byte >> 4];
+            hex += kDigits[byte & 0x0F];
+        }
+        Key("fileBytes").String(hex);
+    }
+    return *this;
 }
 
 } // namespace dilatany::cli

@@ -11,154 +11,183 @@
 namespace dilatany::cli {
 namespace {
 
-using views::JsonValue;
-
-// A JSON object of traced values.
-std::string JsonObject(const std::vector<TraceValue> &values)
+// An object of traced values.
+void TracedObject(JsonWriter &json, const std::vector<TraceValue> &values)
 {
-    std::string json = "{";
-    for (const TraceValue &value : values) {
-        if (json.size() > 1)
-            json += ',';
-        json += '"';
-        json += value.key;
-        json += "\":" + JsonValue(value);
-    }
-    return json + '}';
+    json.Open();
+    for (const TraceValue &value : values)
+        json.Key(value.key).Literal(views::JsonValue(value));
+    json.Close();
 }
 
-// ,"inputs":{…},"quantities":{…}[,"forces":{…}] of a check that ran.
-std::string TraceMembers(const CheckRecord &record)
+// "inputs", "quantities" and, where there are loads, "forces" of a check that ran.
+void TraceMembers(JsonWriter &json, const CheckRecord &record)
 {
-    std::string json =
-        ",\"inputs\":" + JsonObject(record.inputsUsed) + ",\"quantities\":" + JsonObject(record.quantities);
+    TracedObject(json.Key("inputs"), record.inputsUsed);
+    TracedObject(json.Key("quantities"), record.quantities);
     if (!record.loads.empty())
-        json += ",\"forces\":" + JsonObject(record.loads);
-    return json;
+        TracedObject(json.Key("forces"), record.loads);
 }
 
-// ,"beam":{…} of a check that ran, where the beam check has something to say.
-std::string BeamMember(const std::optional<BeamOutcome> &beam)
+// "beam" of a check that ran, where the beam check has something to say.
+void BeamMember(JsonWriter &json, const std::optional<BeamOutcome> &beam)
 {
     if (!beam)
-        return {};
-    if (const auto *fault = std::get_if<BeamFault>(&*beam))
-        return ",\"beam\":{\"status\":\"fault\",\"fault\":\"" + std::string(FaultName(fault->kind)) +
-               "\",\"faultAt\":\"" + std::string(fault->at) + "\"}";
+        return;
+    json.Key("beam").Open();
+    if (const auto *fault = std::get_if<BeamFault>(&*beam)) {
+        json.Key("status").String("fault").Key("fault").String(FaultName(fault->kind));
+        json.Key("faultAt").String(fault->at).Close();
+        return;
+    }
     const BeamResult &result = std::get<BeamResult>(*beam);
-    std::string json = ",\"beam\":{\"status\":\"";
-    json += result.fails ? "fail" : "pass";
-    json += '"';
+    json.Key("status").String(result.fails ? "fail" : "pass");
     for (const views::BeamRow &row : views::BeamRows(result))
-        json += ",\"" + std::string(row.key) + "\":" + JsonValue({row.key, row.value, true});
-    return json + ",\"verdict\":" + JsonString(result.fails ? kVerdictFail : kVerdictPass) + '}';
+        json.Key(row.key).Literal(views::JsonValue({row.key, row.value, true}));
+    json.Key("verdict").String(result.fails ? kVerdictFail : kVerdictPass).Close();
 }
 
 // A number of an answer: the method's as the single it is, the beam check's
 // as its double.
-std::string AnswerNumber(const Answer &answer, std::string_view key, double value)
+void AnswerNumber(JsonWriter &json, const Answer &answer, std::string_view key, double value)
 {
-    return answer.source == Source::Method ? JsonNumber(static_cast<float>(value)) : JsonValue({key, value, true});
+    json.Key(key);
+    if (answer.source == Source::Method)
+        json.Number(static_cast<float>(value));
+    else
+        json.Literal(views::JsonValue({key, value, true}));
 }
 
-// ,"criterion":"…","governing":{…}: the answer that decides, with the loads
-// on the fixed points by the check that gave it.
-std::string GoverningMembers(const Judgement &judgement, const CheckRecord *record)
+// "criterion" and "governing": the answer that decides, with the loads on
+// the fixed points by the check that gave it where the record is at hand.
+void GoverningMembers(JsonWriter &json, const Judgement &judgement, const CheckRecord *record)
 {
     const Answer &answer = judgement.governing;
-    std::string json = ",\"criterion\":\"" + std::string(CriterionKey(judgement.criterion)) +
-                       "\",\"governing\":{\"source\":\"" + (answer.source == Source::Method ? "method" : "beam") + '"';
+    json.Key("criterion").String(CriterionKey(judgement.criterion));
+    json.Key("governing").Open().Key("source").String(answer.source == Source::Method ? "method" : "beam");
     if (answer.fault) {
-        json += ",\"status\":\"fault\",\"fault\":\"" + std::string(FaultName(*answer.fault)) + "\",\"faultAt\":\"" +
-                std::string(answer.faultAt) + '"';
+        json.Key("status").String("fault").Key("fault").String(FaultName(*answer.fault));
+        json.Key("faultAt").String(answer.faultAt);
     } else if (answer.result) {
         const Answer::Result &r = *answer.result;
-        json += std::string(",\"status\":\"") + (r.fails ? "fail" : "pass") + '"';
-        json += ",\"allowable\":" + AnswerNumber(answer, "allowable", r.allowable);
-        json += ",\"stress\":" + AnswerNumber(answer, "stress", r.stress);
-        json += ",\"reserve\":" + AnswerNumber(answer, "reserve", r.reserve);
+        json.Key("status").String(r.fails ? "fail" : "pass");
+        AnswerNumber(json, answer, "allowable", r.allowable);
+        AnswerNumber(json, answer, "stress", r.stress);
+        AnswerNumber(json, answer, "reserve", r.reserve);
         const ResultTexts texts = answer.Texts();
-        json += ",\"verdict\":" + JsonString(texts.verdict) + ",\"stressText\":" + JsonString(texts.stress) +
-                ",\"reserveText\":" + JsonString(texts.reserve);
+        json.Key("verdict").String(texts.verdict);
+        json.Key("stressText").String(texts.stress).Key("reserveText").String(texts.reserve);
         if (record) {
             const std::vector<TraceValue> &loads = record->LoadsBy(answer.source);
             if (!loads.empty())
-                json += ",\"forces\":" + JsonObject(loads);
+                TracedObject(json.Key("forces"), loads);
         }
     }
-    return json + '}';
+    json.Close();
 }
 
-class JsonPrinter final : public Printer {
+// Each line is one object: a file's ("file") or a sweep value's ("value").
+class JsonPrinter final : public LinePrinter {
 public:
     explicit JsonPrinter(std::ostream &out) : m_out(out) {}
 
     void Error(const std::string &file, const std::string &message) override
     {
-        m_out << '{' << JsonFileMember(file) << ",\"status\":\"error\",\"message\":" << JsonString(message) << "}\n";
-    }
-
-    void Check(const std::string &file, const CheckRecord &record) override
-    {
-        if (const auto *unreadable = std::get_if<UnreadableInputs>(&record.evaluation))
-            return Error(file, NotNumbersMessage(*unreadable));
-        if (const auto *fault = std::get_if<FpFault>(&record.evaluation)) {
-            m_out << '{' << JsonFileMember(file) << ",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault)
-                  << "\",\"message\":" << JsonString(FaultMessage(*fault)) << ",\"faultAt\":\"" << record.faultAt << '"'
-                  << TraceMembers(record) << BeamMember(record.beam) << GoverningMembers(record.judgement, &record)
-                  << "}\n";
-            return;
-        }
-        const CheckResult &result = std::get<CheckResult>(record.evaluation);
-        const ResultTexts texts = FormatResult(result);
-        m_out << '{' << JsonFileMember(file) << ",\"status\":\"" << (result.fails() ? "fail" : "pass")
-              << "\",\"allowable\":" << JsonNumber(result.allowable) << ",\"stress\":" << JsonNumber(result.stress)
-              << ",\"reserve\":" << JsonNumber(result.reserve) << ",\"allowableText\":" << JsonString(texts.allowable)
-              << ",\"stressText\":" << JsonString(texts.stress) << ",\"reserveText\":" << JsonString(texts.reserve)
-              << ",\"verdict\":" << JsonString(texts.verdict) << TraceMembers(record) << BeamMember(record.beam)
-              << GoverningMembers(record.judgement, &record) << "}\n";
+        JsonWriter json(m_out);
+        json.Open().FileMembers(file);
+        ErrorMembers(json, message);
     }
 
     void Solve(const std::string &file, const design::SolveRecord &record) override
     {
         const design::Grid &grid = record.grid;
-        m_out << '{' << JsonFileMember(file) << ",\"solve\":\"" << QuantityKey(record.field->quantity)
-              << "\",\"unit\":" << JsonString(record.field->unit) << ",\"from\":\"" << DecimalText(grid.from())
-              << "\",\"to\":\"" << DecimalText(grid.to()) << "\",\"step\":\"" << DecimalText(grid.step())
-              << "\",\"reserve\":" << (record.reserve ? DecimalText(record.reserve->decimal) : std::string("null"))
-              << ",\"passing\":[";
-        for (std::size_t r = 0; r < record.runs.size(); ++r)
-            m_out << (r ? "," : "") << "[\"" << grid.Text(record.runs[r].first) << "\",\""
-                  << grid.Text(record.runs[r].last) << "\"]";
-        m_out << "],\"current\":" << JsonString(record.current)
-              << ",\"currentPasses\":" << (record.currentPasses ? "true" : "false") << ",\"criterion\":\""
-              << CriterionKey(record.criterion) << "\"}\n";
-    }
-
-    void Sweep(const design::SweepRow &row) override
-    {
-        if (const auto *result = std::get_if<CheckResult>(&row.evaluation)) {
-            m_out << "{\"value\":\"" << row.value << "\",\"status\":\"" << (result->fails() ? "fail" : "pass")
-                  << "\",\"allowable\":" << JsonNumber(result->allowable)
-                  << ",\"stress\":" << JsonNumber(result->stress) << ",\"reserve\":" << JsonNumber(result->reserve)
-                  << ",\"verdict\":" << JsonString(FormatResult(*result).verdict)
-                  << GoverningMembers(row.judgement, nullptr) << "}\n";
-        } else if (const auto *fault = std::get_if<FpFault>(&row.evaluation)) {
-            m_out << "{\"value\":\"" << row.value << "\",\"status\":\"fault\",\"fault\":\"" << FaultName(*fault) << '"'
-                  << GoverningMembers(row.judgement, nullptr) << "}\n";
-        } else {
-            m_out << "{\"value\":\"" << row.value << "\",\"status\":\"error\",\"message\":"
-                  << JsonString(NotNumbersMessage(std::get<UnreadableInputs>(row.evaluation))) << "}\n";
-        }
+        JsonWriter json(m_out);
+        json.Open().FileMembers(file).Key("solve").String(QuantityKey(record.field->quantity));
+        json.Key("unit").String(record.field->unit);
+        json.Key("from").String(DecimalText(grid.from())).Key("to").String(DecimalText(grid.to()));
+        json.Key("step").String(DecimalText(grid.step()));
+        json.Key("reserve");
+        if (record.reserve)
+            json.Literal(DecimalText(record.reserve->decimal));
+        else
+            json.Null();
+        json.Key("passing").OpenArray();
+        for (const design::PassingRun &run : record.runs)
+            json.OpenArray().String(grid.Text(run.first)).String(grid.Text(run.last)).CloseArray();
+        json.CloseArray().Key("current").String(record.current).Key("currentPasses").Bool(record.currentPasses);
+        json.Key("criterion").String(CriterionKey(record.criterion)).Close();
+        m_out << '\n';
     }
 
 private:
+    void Unreadable(const Subject &subject, const std::string &message) override
+    {
+        JsonWriter json = Begin(subject);
+        ErrorMembers(json, message);
+    }
+
+    void Fault(const Subject &subject, FpFault fault, const Judgement &judgement) override
+    {
+        JsonWriter json = Begin(subject);
+        json.Key("status").String("fault").Key("fault").String(FaultName(fault));
+        if (const CheckRecord *record = subject.record) {
+            json.Key("message").String(FaultMessage(fault)).Key("faultAt").String(record->faultAt);
+            TraceMembers(json, *record);
+            BeamMember(json, record->beam);
+        }
+        End(json, subject, judgement);
+    }
+
+    void Result(const Subject &subject, const CheckResult &result, const Judgement &judgement) override
+    {
+        JsonWriter json = Begin(subject);
+        const ResultTexts texts = FormatResult(result);
+        json.Key("status").String(result.fails() ? "fail" : "pass");
+        json.Key("allowable").Number(result.allowable).Key("stress").Number(result.stress);
+        json.Key("reserve").Number(result.reserve);
+        if (subject.record) {
+            json.Key("allowableText").String(texts.allowable).Key("stressText").String(texts.stress);
+            json.Key("reserveText").String(texts.reserve);
+        }
+        json.Key("verdict").String(texts.verdict);
+        if (const CheckRecord *record = subject.record) {
+            TraceMembers(json, *record);
+            BeamMember(json, record->beam);
+        }
+        End(json, subject, judgement);
+    }
+
+    // The line's object opened with what it answers for.
+    JsonWriter Begin(const Subject &subject)
+    {
+        JsonWriter json(m_out);
+        json.Open();
+        if (subject.record)
+            json.FileMembers(subject.name);
+        else
+            json.Key("value").String(subject.name);
+        return json;
+    }
+
+    void ErrorMembers(JsonWriter &json, const std::string &message)
+    {
+        json.Key("status").String("error").Key("message").String(message).Close();
+        m_out << '\n';
+    }
+
+    void End(JsonWriter &json, const Subject &subject, const Judgement &judgement)
+    {
+        GoverningMembers(json, judgement, subject.record);
+        json.Close();
+        m_out << '\n';
+    }
+
     std::ostream &m_out;
 };
 
 } // namespace
 
-std::unique_ptr<Printer> MakeJsonPrinter(std::ostream &out)
+std::unique_ptr<LinePrinter> MakeJsonPrinter(std::ostream &out)
 {
     return std::make_unique<JsonPrinter>(out);
 }

@@ -114,17 +114,12 @@ std::string ManualPage(std::string_view version)
             ".BR dilatany .\n"
             ".I SOUBOR\n"
             "\\[Bq]\\-\\[lq] je standardní vstup.\n"
-            ".PP\n"
-            "Kontrola: pro každý soubor jeden řádek (části oddělené tabulátorem):\n"
-            ".RS\n"
-            ".nf\n"
-            "SOUBOR  dovolené napětí  napětí  rezerva  verdikt\n"
-            "SOUBOR  fault  division\\-by\\-zero | overflow | invalid\\-operation\n"
-            "SOUBOR  error  zpráva\n"
-            ".fi\n"
-            ".RE\n"
-            ".PP\n"
-            "Řádky končí znakem LF (i ve Windows).\n"
+            ".PP\n" +
+            Roff(kCheckLinesTitle) + "\n.RS\n.nf\n";
+    for (const std::string_view line : kCheckLines)
+        page += Roff(line) + "\n";
+    page += ".fi\n.RE\n.PP\n" + Roff(kLineEnds) +
+            "\n"
             ".PP\n"
             "Graf a protokol se ukládají jako vstupní data: celé, nebo starý soubor\n"
             "zůstane, jak byl. Soubor bez práva zápisu pro kohokoli se odmítne, i když\n"
@@ -215,7 +210,8 @@ std::string ManualPage(std::string_view version)
             "šestnáctkově.\n"
             ".SH NÁVRATOVÝ KÓD\n";
     for (const ExitStatus &status : kExitStatuses)
-        page += ".TP\n.B " + std::to_string(status.status) + "\n" + Roff(status.meaning) + "\n";
+        page += ".TP\n.B " + std::to_string(status.status) + "\n" + Roff(status.meaning) +
+                (&status == &std::end(kExitStatuses)[-1] ? ".\n" : ";\n");
     page += ".SH SOUBORY\n"
             ".TP\n"
             ".I /usr/share/doc/dilatany/examples/\n"

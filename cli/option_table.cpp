@@ -2,7 +2,6 @@
 #include "cli/option_table.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace dilatany::cli {
 namespace {
@@ -10,86 +9,154 @@ namespace {
 constexpr std::string_view kModeConflict = "--solve, --sweep a --trace nelze spojit ani opakovat";
 
 constexpr OptionEntry kOptions[] = {
-    {"--trace", "", OptionKind::Mode, static_cast<Modes>(Mode::Trace), "--trace nelze spojit s --solve ani --sweep",
-     FileRule::Any, false, "Vypíše celý výpočet: vstupy, každý krok s významem, zatížení, výsledky."},
-    {"--solve", "NÁZEV[=OD:DO:KROK]", OptionKind::Mode, static_cast<Modes>(Mode::Solve), kModeConflict, FileRule::Any,
-     false,
-     "Pro každý soubor řádek SOUBOR NÁZEV a úseky vyhovujících hodnot OD..DO oddělené „,“ nebo „-“. Hodnota "
-     "vyhovuje, když výpočet dá výsledek „Vyhovuje“ (s --reserve i dost rezervy)."},
-    {"--sweep", "NÁZEV[=OD:DO:KROK]", OptionKind::Mode, static_cast<Modes>(Mode::Sweep), kModeConflict, FileRule::One,
-     false, "Pro každou hodnotu mřížky řádek: hodnota, dovolené napětí, napětí, rezerva, verdikt (nebo fault, error)."},
-    {"--reserve", "P", OptionKind::Value, static_cast<Modes>(Mode::Solve), "--reserve patří k --solve", FileRule::Any,
-     false,
-     "Hodnota vyhovuje, jen když má rezervu napětí aspoň P %. Porovnává se rezerva před zaokrouhlením pro "
-     "výpis: 49.548 % nevyhovuje --reserve 50, i když se vypíše jako 50."},
-    {"--plot", "GRAF.svg", OptionKind::Value, static_cast<Modes>(Mode::Sweep), "--plot patří k --sweep", FileRule::Any,
-     true, "Zapíše graf napětí a dovoleného napětí (SVG)."},
-    {"--report", "PROTOKOL.html", OptionKind::Value, Mode::Check | Mode::Sweep,
-     "--report nelze spojit s --solve ani --trace", FileRule::OneNamed, true,
-     "Zapíše výpočtový protokol (HTML pro tisk na A4); s --sweep i s grafem."},
-    {"--json", "", OptionKind::Flag, Mode::Check | Mode::Solve | Mode::Sweep,
-     "--trace je výpis pro čtení; veličiny v JSON dává samo --json", FileRule::Any, false,
-     "Jeden objekt JSON na řádek, navíc „inputs“ (vstupy, jak je výpočet použil, v SI), „quantities“ (všechny "
-     "veličiny výpočtu), „forces“ (zatížení pevných bodů: U F [N] v ose potrubí; L F1, F2 [N] rovnoběžně s "
-     "ramenem 1 a 2, F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2), „beam“ (kontrola podle "
-     "teorie nosníků) a u chyby výpočtu „faultAt“, krok, kde nastala."},
-    {"--strict", "", OptionKind::Flag, Mode::Check | Mode::Trace, "--strict patří ke kontrole souborů a k --trace",
-     FileRule::Any, false,
-     "Soubor, u něhož metoda programu vyhovuje, ale kontrola podle teorie nosníků ne (nebo ji nelze dokončit), "
-     "se počítá jako nevyhovující (návratový kód 1). Bez něj se na chybový výstup napíše jen varování se jménem "
-     "souboru."},
-    {"--criterion",
-     "KRITÉRIUM",
-     OptionKind::Value,
-     kEveryMode,
-     {},
-     FileRule::Any,
-     false,
-     "Které posouzení rozhoduje: method (metoda programu, výchozí), beam (kontrola podle teorie nosníků) nebo "
-     "stricter (přísnější z obou: menší rezerva, při shodě metoda programu; chyba výpočtu kteréhokoli z nich "
-     "rozhoduje). Podle něj se řídí řádek výsledku, návratový kód, --solve, řádky --sweep, graf a protokol; "
-     "--json přidá „criterion“ a „governing“."},
+    {.name = "--trace",
+     .kind = OptionKind::Mode,
+     .modes = static_cast<Modes>(Mode::Trace),
+     .refusal = "--trace nelze spojit s --solve ani --sweep",
+     .help = "Vypíše celý výpočet: vstupy, každý krok s významem, zatížení, výsledky."},
+    {.name = "--solve",
+     .placeholder = "NÁZEV[=OD:DO:KROK]",
+     .kind = OptionKind::Mode,
+     .modes = static_cast<Modes>(Mode::Solve),
+     .refusal = kModeConflict,
+     .help = "Pro každý soubor řádek SOUBOR NÁZEV a úseky vyhovujících hodnot OD..DO oddělené „,“ nebo „-“. "
+             "Hodnota vyhovuje, když výpočet dá výsledek „Vyhovuje“ (s --reserve i dost rezervy)."},
+    {.name = "--sweep",
+     .placeholder = "NÁZEV[=OD:DO:KROK]",
+     .kind = OptionKind::Mode,
+     .modes = static_cast<Modes>(Mode::Sweep),
+     .refusal = kModeConflict,
+     .files = FileRule::One,
+     .help = "Pro každou hodnotu mřížky řádek: hodnota, dovolené napětí, napětí, rezerva, verdikt (nebo fault, "
+             "error)."},
+    {.name = "--reserve",
+     .placeholder = "P",
+     .kind = OptionKind::Value,
+     .modes = static_cast<Modes>(Mode::Solve),
+     .refusal = "--reserve patří k --solve",
+     .help = "Hodnota vyhovuje, jen když má rezervu napětí aspoň P %. Porovnává se rezerva před zaokrouhlením "
+             "pro výpis: 49.548 % nevyhovuje --reserve 50, i když se vypíše jako 50.",
+     .value = &OptionValues::reserve},
+    {.name = "--plot",
+     .placeholder = "GRAF.svg",
+     .kind = OptionKind::Value,
+     .modes = static_cast<Modes>(Mode::Sweep),
+     .refusal = "--plot patří k --sweep",
+     .writesFile = true,
+     .help = "Zapíše graf napětí a dovoleného napětí (SVG).",
+     .value = &OptionValues::plot},
+    {.name = "--report",
+     .placeholder = "PROTOKOL.html",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--report nelze spojit s --solve ani --trace",
+     .files = FileRule::OneNamed,
+     .writesFile = true,
+     .help = "Zapíše výpočtový protokol (HTML pro tisk na A4); s --sweep i s grafem.",
+     .value = &OptionValues::report},
+    {.name = "--json",
+     .kind = OptionKind::Flag,
+     .modes = Mode::Check | Mode::Solve | Mode::Sweep,
+     .refusal = "--trace je výpis pro čtení; veličiny v JSON dává samo --json",
+     .help = "Jeden objekt JSON na řádek, navíc „inputs“ (vstupy, jak je výpočet použil, v SI), „quantities“ "
+             "(všechny veličiny výpočtu), „forces“ (zatížení pevných bodů: U F [N] v ose potrubí; L F1, F2 [N] "
+             "rovnoběžně s ramenem 1 a 2, F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2), „beam“ "
+             "(kontrola podle teorie nosníků) a u chyby výpočtu „faultAt“, krok, kde nastala.",
+     .flag = &OptionValues::json},
+    {.name = "--strict",
+     .kind = OptionKind::Flag,
+     .modes = Mode::Check | Mode::Trace,
+     .refusal = "--strict patří ke kontrole souborů a k --trace",
+     .help = "Soubor, u něhož metoda programu vyhovuje, ale kontrola podle teorie nosníků ne (nebo ji nelze "
+             "dokončit), se počítá jako nevyhovující (návratový kód 1). Bez něj se na chybový výstup napíše jen "
+             "varování se jménem souboru.",
+     .flag = &OptionValues::strict},
+    {.name = "--criterion",
+     .placeholder = "KRITÉRIUM",
+     .kind = OptionKind::Value,
+     .modes = kEveryMode,
+     .help = "Které posouzení rozhoduje: method (metoda programu, výchozí), beam (kontrola podle teorie nosníků) "
+             "nebo stricter (přísnější z obou: menší rezerva, při shodě metoda programu; chyba výpočtu kteréhokoli "
+             "z nich rozhoduje). Podle něj se řídí řádek výsledku, návratový kód, --solve, řádky --sweep, graf a "
+             "protokol; --json přidá „criterion“ a „governing“.",
+     .value = &OptionValues::criterion},
     // The project block of the sheet, one line each (views::ProjectFields()).
-    {"--stavba", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--stavba patří k --report", FileRule::Any,
-     false, "Řádek „Stavba“ protokolu.", "--report"},
-    {"--objekt", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--objekt patří k --report", FileRule::Any,
-     false, "Řádek „Objekt“ protokolu.", "--report"},
-    {"--zakazka", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--zakazka patří k --report", FileRule::Any,
-     false, "Řádek „Zakázka“ protokolu.", "--report"},
-    {"--priloha", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--priloha patří k --report", FileRule::Any,
-     false, "Řádek „Příloha č.“ protokolu.", "--report"},
-    {"--revize", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--revize patří k --report", FileRule::Any,
-     false, "Řádek „Revize“ protokolu.", "--report"},
-    {"--vypracoval", "JMÉNO", OptionKind::Value, Mode::Check | Mode::Sweep, "--vypracoval patří k --report",
-     FileRule::Any, false, "Řádek „Vypracoval“ protokolu, nad čarou pro podpis.", "--report"},
-    {"--kontroloval", "JMÉNO", OptionKind::Value, Mode::Check | Mode::Sweep, "--kontroloval patří k --report",
-     FileRule::Any, false, "Řádek „Kontroloval“ protokolu, nad čarou pro podpis.", "--report"},
-    {"--datum", "TEXT", OptionKind::Value, Mode::Check | Mode::Sweep, "--datum patří k --report", FileRule::Any, false,
-     "Řádek „Datum“ protokolu.", "--report"},
-    {"--help",
-     "",
-     OptionKind::Help,
-     kEveryMode,
-     {},
-     FileRule::Any,
-     false,
-     "Vypíše nápovědu a skončí. Zadává se samo, bez dalších argumentů."},
-    {"--version",
-     "",
-     OptionKind::Version,
-     kEveryMode,
-     {},
-     FileRule::Any,
-     false,
-     "Vypíše verzi programu a jeho licenci a skončí. Zadává se samo, bez dalších argumentů."},
-    {"--",
-     "",
-     OptionKind::EndOfOptions,
-     kEveryMode,
-     {},
-     FileRule::Any,
-     false,
-     "Další argumenty jsou jména souborů, i když začínají znakem „-“."},
+    {.name = "--stavba",
+     .placeholder = "TEXT",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--stavba patří k --report",
+     .help = "Řádek „Stavba“ protokolu.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::stavba},
+    {.name = "--objekt",
+     .placeholder = "TEXT",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--objekt patří k --report",
+     .help = "Řádek „Objekt“ protokolu.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::objekt},
+    {.name = "--zakazka",
+     .placeholder = "TEXT",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--zakazka patří k --report",
+     .help = "Řádek „Zakázka“ protokolu.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::zakazka},
+    {.name = "--priloha",
+     .placeholder = "TEXT",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--priloha patří k --report",
+     .help = "Řádek „Příloha č.“ protokolu.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::priloha},
+    {.name = "--revize",
+     .placeholder = "TEXT",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--revize patří k --report",
+     .help = "Řádek „Revize“ protokolu.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::revize},
+    {.name = "--vypracoval",
+     .placeholder = "JMÉNO",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--vypracoval patří k --report",
+     .help = "Řádek „Vypracoval“ protokolu, nad čarou pro podpis.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::vypracoval},
+    {.name = "--kontroloval",
+     .placeholder = "JMÉNO",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--kontroloval patří k --report",
+     .help = "Řádek „Kontroloval“ protokolu, nad čarou pro podpis.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::kontroloval},
+    {.name = "--datum",
+     .placeholder = "TEXT",
+     .kind = OptionKind::Value,
+     .modes = Mode::Check | Mode::Sweep,
+     .refusal = "--datum patří k --report",
+     .help = "Řádek „Datum“ protokolu.",
+     .needs = &OptionValues::report,
+     .line = &views::ProjectBlock::datum},
+    {.name = "--help",
+     .kind = OptionKind::Help,
+     .modes = kEveryMode,
+     .help = "Vypíše nápovědu a skončí. Zadává se samo, bez dalších argumentů."},
+    {.name = "--version",
+     .kind = OptionKind::Version,
+     .modes = kEveryMode,
+     .help = "Vypíše verzi programu a jeho licenci a skončí. Zadává se samo, bez dalších argumentů."},
+    {.name = "--",
+     .kind = OptionKind::EndOfOptions,
+     .modes = kEveryMode,
+     .help = "Další argumenty jsou jména souborů, i když začínají znakem „-“."},
 };
 
 constexpr SynopsisItem kCheckItems[] = {{"--criterion", true}, {"--json", true}, {"--strict", true}};
@@ -134,14 +201,6 @@ const OptionEntry *FindOption(std::string_view name)
     const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
                                  [name](const OptionEntry &option) { return option.name == name; });
     return it == std::end(kOptions) ? nullptr : &*it;
-}
-
-const OptionEntry &ModeOption(Mode mode)
-{
-    for (const OptionEntry &option : kOptions)
-        if (option.kind == OptionKind::Mode && Has(option.modes, mode))
-            return option;
-    throw std::logic_error("a mode without its option");
 }
 
 std::span<const SynopsisLine> Synopsis()

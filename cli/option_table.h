@@ -4,8 +4,12 @@
 // the validation, --help and the manual page all read this table.
 #pragma once
 
+#include "views/sheet.h"
+
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace dilatany::cli {
@@ -45,12 +49,25 @@ enum class FileRule {
     OneNamed, // exactly one, and not standard input
 };
 
+/// The options as given, each in its own typed field: the option table says
+/// which option fills which, so that a misspelt field does not compile.
+struct OptionValues {
+    bool json = false;
+    bool strict = false;
+    std::optional<std::string> criterion;
+    std::optional<std::string> reserve;
+    std::optional<std::string> plot;
+    std::optional<std::string> report;
+    /// --stavba … --datum; a line not given stays empty.
+    views::ProjectBlock project;
+};
+
 struct OptionEntry {
-    std::string_view name;        // "--reserve"
-    std::string_view placeholder; // the value as the help names it ("P"); empty where there is none
-    OptionKind kind;
+    std::string_view name;             // "--reserve"
+    std::string_view placeholder = {}; // the value as the help names it ("P"); empty where there is none
+    OptionKind kind = OptionKind::Flag;
     /// The modes the option may be given in; for a mode option, the mode it chooses.
-    Modes modes;
+    Modes modes = kEveryMode;
     /// A flag or a value: why it is refused outside its modes. A mode option:
     /// why it is refused once a mode has been chosen.
     std::string_view refusal = {};
@@ -61,7 +78,12 @@ struct OptionEntry {
     /// The text of the option in the manual page (Czech, plain text).
     std::string_view help = {};
     /// Another option without which this one is refused (with `refusal`).
-    std::string_view needs = {};
+    std::optional<std::string> OptionValues::*needs = nullptr;
+    /// Where a flag or a value is put: a flag's field, a value's field, or
+    /// the line of the project block it gives.
+    bool OptionValues::*flag = nullptr;
+    std::optional<std::string> OptionValues::*value = nullptr;
+    std::string views::ProjectBlock::*line = nullptr;
 };
 
 /// Every option, in the order the validation weighs them and the manual page lists them.
@@ -69,9 +91,6 @@ std::span<const OptionEntry> Options();
 
 /// The option of that name, or nullptr.
 const OptionEntry *FindOption(std::string_view name);
-
-/// The option of a mode.
-const OptionEntry &ModeOption(Mode mode);
 
 /// One element of a usage line: an option (with its value, if it takes one),
 /// optional when in brackets; a name that is no option ("ÚDAJE STAVBY")

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printers of dilatany-check's standard output: they render records and
-// decide nothing. One for people (text_printer.cpp), one for programs
-// (json_printer.cpp); the trace is for people only.
+// decide nothing. The trace for people (text_printer.cpp), and the lines of
+// every mode for people (text_printer.cpp) and for programs
+// (json_printer.cpp), which share one dispatch of an answer (printer.cpp).
 #pragma once
 
 #include "core/check_record.h"
@@ -13,29 +14,51 @@
 
 namespace dilatany::cli {
 
+/// What is printed of each file that is checked.
 class Printer {
 public:
     virtual ~Printer() = default;
-    /// The line of a file that gave no answer: refused, or with no grid to ask on.
+    /// A file that gave no answer: refused, or with no grid to ask on.
     virtual void Error(const std::string &file, const std::string &message) = 0;
-    /// The line of a checked file: its result, its fault, or the boxes that hold no number.
+    /// A checked file: its result, its fault, or the boxes that hold no number.
     virtual void Check(const std::string &file, const CheckRecord &record) = 0;
+};
+
+/// One line per answer, for the checks and the design commands alike. An
+/// answer is dispatched here once, to the line of boxes that hold no number,
+/// of a fault or of a result, whether it is a file's or a sweep's value's.
+class LinePrinter : public Printer {
+public:
+    void Check(const std::string &file, const CheckRecord &record) final;
+    /// One line of --sweep.
+    void Sweep(const design::SweepRow &row);
     /// The line of --solve for a file.
     virtual void Solve(const std::string &file, const design::SolveRecord &record) = 0;
-    /// One line of --sweep.
-    virtual void Sweep(const design::SweepRow &row) = 0;
+
+protected:
+    /// What a line answers for: a checked file, with its whole record, or a
+    /// value of a sweep, with no record.
+    struct Subject {
+        const std::string &name;
+        const CheckRecord *record;
+    };
+    /// Boxes other than the swept one, or any box of a file, hold no number.
+    virtual void Unreadable(const Subject &subject, const std::string &message) = 0;
+    /// The method could not finish.
+    virtual void Fault(const Subject &subject, FpFault fault, const Judgement &judgement) = 0;
+    virtual void Result(const Subject &subject, const CheckResult &result, const Judgement &judgement) = 0;
+
+private:
+    void Line(const Subject &subject, const Evaluation &evaluation, const Judgement &judgement);
 };
 
 /// Tab-separated lines, names and messages escaped (views/escape.h).
-std::unique_ptr<Printer> MakeTextPrinter(std::ostream &out);
+std::unique_ptr<LinePrinter> MakeTextPrinter(std::ostream &out);
 
 /// One JSON object per line.
-std::unique_ptr<Printer> MakeJsonPrinter(std::ostream &out);
+std::unique_ptr<LinePrinter> MakeJsonPrinter(std::ostream &out);
 
-/// --trace: the heading of a file and the refusal of a file that cannot be read.
-void PrintTraceRefused(std::ostream &out, const std::string &file, Shape shape, const std::string &message);
-
-/// --trace: the heading of a file and its whole calculation.
-void PrintTrace(std::ostream &out, const std::string &file, const CheckRecord &record);
+/// --trace: each file's heading, and its whole calculation or why it could not be read.
+std::unique_ptr<Printer> MakeTracePrinter(std::ostream &out, Shape shape);
 
 } // namespace dilatany::cli

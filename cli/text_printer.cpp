@@ -10,22 +10,13 @@
 namespace dilatany::cli {
 namespace {
 
-class TextPrinter final : public Printer {
+class TextPrinter final : public LinePrinter {
 public:
     explicit TextPrinter(std::ostream &out) : m_out(out) {}
 
     void Error(const std::string &file, const std::string &message) override
     {
         m_out << EscapeText(file) << "\terror\t" << EscapeText(message) << '\n';
-    }
-
-    // The line follows the governing answer: under the method, the method's
-    // result or fault.
-    void Check(const std::string &file, const CheckRecord &record) override
-    {
-        if (const auto *unreadable = std::get_if<UnreadableInputs>(&record.evaluation))
-            return Error(file, NotNumbersMessage(*unreadable));
-        m_out << EscapeText(file) << '\t' << AnswerColumns(record.judgement.governing) << '\n';
     }
 
     void Solve(const std::string &file, const design::SolveRecord &record) override
@@ -39,49 +30,70 @@ public:
         m_out << '\n';
     }
 
-    void Sweep(const design::SweepRow &row) override
+private:
+    void Unreadable(const Subject &subject, const std::string &message) override { Error(subject.name, message); }
+
+    // The line follows the governing answer: under the method, the method's
+    // result or fault.
+    void Fault(const Subject &subject, FpFault, const Judgement &judgement) override { Answer(subject, judgement); }
+    void Result(const Subject &subject, const CheckResult &, const Judgement &judgement) override
     {
-        if (const auto *unreadable = std::get_if<UnreadableInputs>(&row.evaluation))
-            m_out << row.value << "\terror\t" << EscapeText(NotNumbersMessage(*unreadable)) << '\n';
-        else
-            m_out << row.value << '\t' << AnswerColumns(row.judgement.governing) << '\n';
+        Answer(subject, judgement);
     }
 
-private:
-    // "20.00\t5.33\t73\tVyhovuje" or "fault\tdivision-by-zero".
-    static std::string AnswerColumns(const Answer &answer)
+    // "NAME\t20.00\t5.33\t73\tVyhovuje" or "NAME\tfault\tdivision-by-zero".
+    void Answer(const Subject &subject, const Judgement &judgement)
     {
-        if (answer.fault)
-            return "fault\t" + std::string(FaultName(*answer.fault));
+        m_out << EscapeText(subject.name) << '\t';
+        const dilatany::Answer &answer = judgement.governing;
+        if (answer.fault) {
+            m_out << "fault\t" << FaultName(*answer.fault) << '\n';
+            return;
+        }
         const ResultTexts t = answer.Texts();
-        return t.allowable + '\t' + t.stress + '\t' + t.reserve + '\t' + t.verdict;
+        m_out << t.allowable << '\t' << t.stress << '\t' << t.reserve << '\t' << t.verdict << '\n';
     }
 
     std::ostream &m_out;
 };
 
-void TraceHeading(std::ostream &out, const std::string &file, Shape shape)
-{
-    out << "Soubor " << EscapeText(file) << " (" << (shape == Shape::ULoop ? "U-dilatan" : "L-dilatan") << ")\n";
-}
+class TracePrinter final : public Printer {
+public:
+    TracePrinter(std::ostream &out, Shape shape) : m_out(out), m_shape(shape) {}
+
+    void Error(const std::string &file, const std::string &message) override
+    {
+        Heading(file);
+        m_out << "  Chyba: " << EscapeText(message) << "\n\n";
+    }
+
+    void Check(const std::string &file, const CheckRecord &record) override
+    {
+        Heading(file);
+        m_out << views::TraceText(record, views::TextsFrom::File);
+    }
+
+private:
+    void Heading(const std::string &file)
+    {
+        m_out << "Soubor " << EscapeText(file) << " (" << (m_shape == Shape::ULoop ? "U-dilatan" : "L-dilatan")
+              << ")\n";
+    }
+
+    std::ostream &m_out;
+    Shape m_shape;
+};
 
 } // namespace
 
-std::unique_ptr<Printer> MakeTextPrinter(std::ostream &out)
+std::unique_ptr<LinePrinter> MakeTextPrinter(std::ostream &out)
 {
     return std::make_unique<TextPrinter>(out);
 }
 
-void PrintTraceRefused(std::ostream &out, const std::string &file, Shape shape, const std::string &message)
+std::unique_ptr<Printer> MakeTracePrinter(std::ostream &out, Shape shape)
 {
-    TraceHeading(out, file, shape);
-    out << "  Chyba: " << EscapeText(message) << "\n\n";
-}
-
-void PrintTrace(std::ostream &out, const std::string &file, const CheckRecord &record)
-{
-    TraceHeading(out, file, record.shape());
-    out << views::TraceText(record, views::TextsFrom::File);
+    return std::make_unique<TracePrinter>(out, shape);
 }
 
 } // namespace dilatany::cli

@@ -173,14 +173,6 @@ std::variant<Decimal, DecimalError> ReadDecimal(std::string_view text)
     return value;
 }
 
-std::optional<Decimal> ParseDecimal(std::string_view text)
-{
-    const std::variant<Decimal, DecimalError> read = ReadDecimal(text);
-    if (const Decimal *value = std::get_if<Decimal>(&read))
-        return *value;
-    return std::nullopt;
-}
-
 std::string DecimalText(Decimal value)
 {
     std::int64_t m = value.mantissa;

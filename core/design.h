@@ -38,9 +38,6 @@ enum class DecimalError {
 /// "100000000000000000000" is 10^20, "0.000000000000000000001" is 10^−21).
 std::variant<Decimal, DecimalError> ReadDecimal(std::string_view text);
 
-/// ReadDecimal's value, or nothing for either refusal.
-std::optional<Decimal> ParseDecimal(std::string_view text);
-
 /// The shortest text of the value: "0.07", "1250", "12.5", "-0.5", "0".
 std::string DecimalText(Decimal value);
 

@@ -2,14 +2,46 @@
 #include "core/design_record.h"
 
 #include "core/check_record.h"
+#include "core/grid_answer.h"
 #include "core/messages.h"
+
+#include <charconv>
 
 namespace dilatany::design {
 namespace {
 
 constexpr std::string_view kNoDefaultGrid = "Výchozí mřížku pro %1 nelze určit: „%2“ není číslo.";
+constexpr std::string_view kNoReserve = "rezerva „%1“ není desetinné číslo";
+constexpr std::string_view kReserveTooPrecise = "rezerva „%1“ má více než 17 platných číslic";
+constexpr std::string_view kGridRefused = "mřížka „%1“: %2";
 
 } // namespace
+
+std::variant<MinimumReserve, std::string> ReadReserve(std::string_view text, std::string_view shown)
+{
+    const std::variant<Decimal, DecimalError> decimal = ReadDecimal(text);
+    if (const auto *error = std::get_if<DecimalError>(&decimal))
+        return FillMessage(*error == DecimalError::TooManyDigits ? kReserveTooPrecise : kNoReserve, {shown});
+    // Seventeen digits may still overflow a double ("1" and 400 zeros).
+    double percent = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), percent);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size())
+        return FillMessage(kNoReserve, {shown});
+    return MinimumReserve{std::get<Decimal>(decimal), percent};
+}
+
+std::string GridRefusal(std::string_view shown, GridError error)
+{
+    return FillMessage(kGridRefused, {shown, GridErrorText(error)});
+}
+
+std::string Sentence(std::string_view clause)
+{
+    std::string sentence(clause);
+    if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z')
+        sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
+    return sentence + '.';
+}
 
 std::string NoDefaultGridText(std::string_view name, std::string_view text)
 {
@@ -51,24 +83,9 @@ std::variant<GridRun, std::string> PrepareGridRun(const InputTexts &texts, const
 SolveRecord ComputeSolve(const GridRun &run, const std::optional<MinimumReserve> &reserve)
 {
     const std::optional<double> percent = reserve ? std::optional<double>(reserve->percent) : std::nullopt;
-    SolveRecord record{run.field,
-                       run.grid,
-                       reserve,
-                       PassingRuns(run.texts, *run.field, run.grid, percent, run.criterion),
-                       run.texts[run.field->index],
-                       false,
-                       run.criterion};
-    record.currentPasses = ComputeCheck(run.texts, run.criterion).judgement.governing.Passes(percent);
-    return record;
-}
-
-void ComputeSweep(const GridRun &run, const std::function<bool(const SweepRow &)> &visit)
-{
-    SweepJudged(run.texts, *run.field, run.grid, run.criterion,
-                [&](std::size_t, const std::string &text, const GridOutcome &outcome) {
-                    return visit(SweepRow{text, outcome.evaluation, outcome.beam, outcome.judgement,
-                                          outcome.judgement.governing.Passes()});
-                });
+    GridAnswer answer = AnswerGrid(run, percent, {.runs = true, .chart = false});
+    return {run.field,    run.grid, reserve, std::move(answer.runs), run.texts[run.field->index], answer.currentPasses,
+            run.criterion};
 }
 
 } // namespace dilatany::design

@@ -2,11 +2,12 @@
 // The answers of the design commands about one set of box texts, computed
 // once: the grid a file is asked on, the runs of passing values (solve), and
 // the outcomes value by value (sweep), which the checker's printers render;
-// and the refusals of a grid run that the windows share.
+// and the readers and refusals of a grid run that the windows share.
 #pragma once
 
 #include "core/design.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,20 @@ struct MinimumReserve {
     Decimal decimal;
     double percent;
 };
+
+/// Reads a least stress reserve in percent: a plain decimal (ReadDecimal)
+/// that a double holds. Refused with its Czech clause, which quotes the text
+/// as `shown` (the checker escapes it, a window shows it trimmed):
+/// "rezerva „abc“ není desetinné číslo".
+std::variant<MinimumReserve, std::string> ReadReserve(std::string_view text, std::string_view shown);
+
+/// The Czech clause refusing a grid, quoted as `shown`:
+/// "mřížka „1:0:1“: DO nesmí být menší než OD".
+std::string GridRefusal(std::string_view shown, GridError error);
+
+/// A refusal clause as a window's sentence: its first letter capitalised and
+/// a full stop added ("mřížka „…“: …" → "Mřížka „…“: ….").
+std::string Sentence(std::string_view clause);
 
 /// A set and the grid of one of its inputs that a design command runs over.
 struct GridRun {
@@ -69,9 +84,5 @@ struct SweepRow {
     const Judgement &judgement;
     bool passes; // the governing answer passes, without a reserve
 };
-
-/// Evaluates every grid value in order and hands each row to `visit`; stops
-/// early when `visit` returns false.
-void ComputeSweep(const GridRun &run, const std::function<bool(const SweepRow &)> &visit);
 
 } // namespace dilatany::design

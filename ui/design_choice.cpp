@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
-#include <charconv>
 #include <string>
 
 namespace dilatany::ui {
@@ -70,25 +69,6 @@ QString UnitText(const InputField &field)
 QString OwnedWindowTitle(const QString &title, const CalculationWindow &window)
 {
     return title + QStringLiteral(" – ") + window.windowTitle();
-}
-
-std::variant<std::optional<double>, QString> ReadReserve(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::optional<double>();
-    const std::string utf8 = trimmed.toStdString();
-    const auto decimal = design::ReadDecimal(utf8);
-    if (const auto *error = std::get_if<design::DecimalError>(&decimal))
-        return QStringLiteral("Rezerva „%1“ %2.")
-            .arg(trimmed, *error == design::DecimalError::TooManyDigits
-                              ? QStringLiteral("má více než 17 platných číslic")
-                              : QStringLiteral("není desetinné číslo"));
-    double reserve = 0;
-    const auto read = std::from_chars(utf8.data(), utf8.data() + utf8.size(), reserve);
-    if (read.ec != std::errc() || read.ptr != utf8.data() + utf8.size())
-        return QStringLiteral("Rezerva „%1“ není desetinné číslo.").arg(trimmed);
-    return std::optional<double>(reserve);
 }
 
 DesignChoice::DesignChoice(CalculationWindow &window) : QObject(&window), m_window(window)
@@ -164,27 +144,30 @@ void DesignChoice::compute()
     design::GridOrError grid =
         design::MakeGrid(typed.from.toStdString(), typed.to.toStdString(), typed.step.toStdString());
     if (const auto *error = std::get_if<design::GridError>(&grid)) {
-        answer.refusal = QStringLiteral("Mřížka „%1:%2:%3“: %4.")
-                             .arg(typed.from, typed.to, typed.step, FromUtf8(design::GridErrorText(*error)));
+        const QString shown = typed.from + QLatin1Char(':') + typed.to + QLatin1Char(':') + typed.step;
+        answer.refusal = FromUtf8(design::Sentence(design::GridRefusal(shown.toStdString(), *error)));
         return finish();
     }
     answer.grid = std::get<design::Grid>(grid);
-    const auto reserve = ReadReserve(m_reserve);
-    if (const auto *refusal = std::get_if<QString>(&reserve)) {
-        answer.refusal = *refusal;
-        return finish();
+    if (const QString reserve = m_reserve.trimmed(); !reserve.isEmpty()) {
+        const std::string text = reserve.toStdString();
+        const auto read = design::ReadReserve(text, text);
+        if (const auto *refusal = std::get_if<std::string>(&read)) {
+            answer.refusal = FromUtf8(design::Sentence(*refusal));
+            return finish();
+        }
+        answer.reserve = std::get<design::MinimumReserve>(read).percent;
     }
-    answer.reserve = std::get<std::optional<double>>(reserve);
-    if (const std::optional<std::string> message =
-            design::OtherInputsUnreadable(answer.texts, *m_field, *answer.grid)) {
+    std::variant<design::GridRun, std::string> run =
+        design::PrepareGridRun(answer.texts, *m_field, answer.grid, m_window.criterion());
+    if (const auto *message = std::get_if<std::string>(&run)) {
         answer.refusal = FromUtf8(*message);
         return finish();
     }
     answer.gathered = {m_wantRuns, m_wantChart};
     {
         const BusyCursor busy(answer.grid->size() >= kBusyFrom);
-        answer.answer = design::AnswerGrid(answer.texts, *m_field, *answer.grid, answer.reserve, answer.gathered,
-                                           m_window.criterion());
+        answer.answer = design::AnswerGrid(std::get<design::GridRun>(run), answer.reserve, answer.gathered);
     }
     finish();
 }

@@ -70,10 +70,6 @@ struct DesignAnswer {
     design::GridAnswer answer;
 };
 
-/// The least reserve as `dilatany-check --reserve` reads it: a plain decimal
-/// (blank for none); or the checker's Czech refusal.
-std::variant<std::optional<double>, QString> ReadReserve(const QString &text);
-
 class DesignChoice : public QObject {
     Q_OBJECT
 

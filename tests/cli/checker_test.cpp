@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/checker.h"
+#include "cli/exit_status.h"
 #include "cli/help.h"
 #include "cli/json.h"
+#include "cli/option_table.h"
 #include "cli/output.h"
 #include "core/design.h"
 #include "core/evaluate.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <ios>
+#include <limits>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -207,6 +211,29 @@ TEST(CheckerUsage, help_prints_the_usage_and_checks_nothing)
     EXPECT_EQ(out.str(), UsageText());
 }
 
+// The exit statuses and the help of the options that --help prints as they
+// are come from their tables, and the paragraphs made of them keep to 80 columns.
+TEST(CheckerUsage, help_takes_the_exit_statuses_and_option_texts_from_their_tables)
+{
+    const std::string help = UsageText();
+    std::string joined = help;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    std::string statuses = "Návratový kód:";
+    for (const ExitStatus &status : kExitStatuses)
+        statuses +=
+            (&status == kExitStatuses ? " " : ", ") + std::to_string(status.status) + " " + std::string(status.meaning);
+    EXPECT_TRUE(joined.ends_with(statuses + ". ")) << help;
+    for (const std::string_view name : {"--trace", "--plot", "--report"}) {
+        std::string line(FindOption(name)->help);
+        line.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(line.front())));
+        EXPECT_NE(help.find("\n" + std::string(name) + " " + line + "\n"), std::string::npos) << name;
+    }
+    const std::string tail = help.substr(help.rfind("Návratový kód:"));
+    std::istringstream lines(tail);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }), 80) << line;
+}
+
 // "faultAt" names a step; the help lists the steps that are not among the
 // "quantities" (the conversions of the inputs and the three results), and must
 // not forget one that a check adds.
@@ -274,6 +301,46 @@ TEST(Json, strings_are_escaped_and_always_valid_utf8)
     EXPECT_EQ(JsonString("bad\xff\xc3"), "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\"");
     EXPECT_EQ(JsonNumber(-0.08958063f), "-0.08958063");
     EXPECT_EQ(JsonNumber(20.0f), "20");
+    EXPECT_EQ(JsonNumber(std::numeric_limits<float>::infinity()), "null");
+}
+
+TEST(Json, the_writer_puts_commas_between_members_and_elements_only)
+{
+    struct Case {
+        const char *name;
+        void (*write)(JsonWriter &);
+        const char *json;
+    };
+    const Case cases[] = {
+        {"empty object", [](JsonWriter &j) { j.Open().Close(); }, "{}"},
+        {"empty array in an object", [](JsonWriter &j) { j.Open().Key("a").OpenArray().CloseArray().Close(); },
+         "{\"a\":[]}"},
+        {"members of every kind",
+         [](JsonWriter &j) {
+             j.Open().Key("s").String("x\"y").Key("n").Number(0.5f).Key("l").Literal("1.15e+09");
+             j.Key("t").Bool(true).Key("f").Bool(false).Key("z").Null().Close();
+         },
+         "{\"s\":\"x\\\"y\",\"n\":0.5,\"l\":1.15e+09,\"t\":true,\"f\":false,\"z\":null}"},
+        {"nested objects and arrays",
+         [](JsonWriter &j) {
+             j.Open().Key("runs").OpenArray();
+             j.OpenArray().String("1").String("2").CloseArray().OpenArray().String("5").String("5").CloseArray();
+             j.CloseArray().Key("o").Open().Key("k").Number(1).Close().Key("after").Number(2).Close();
+         },
+         "{\"runs\":[[\"1\",\"2\"],[\"5\",\"5\"]],\"o\":{\"k\":1},\"after\":2}"},
+        {"a file name in UTF-8", [](JsonWriter &j) { j.Open().FileMembers("a ě.dat").Close(); },
+         "{\"file\":\"a ě.dat\"}"},
+        {"a file name that is not UTF-8 also gives its bytes",
+         [](JsonWriter &j) { j.Open().FileMembers("a\xff\t").Key("x").Number(1).Close(); },
+         "{\"file\":\"a\xEF\xBF\xBD\\u0009\",\"fileBytes\":\"61ff09\",\"x\":1}"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out;
+        JsonWriter json(out);
+        c.write(json);
+        EXPECT_EQ(out.str(), c.json);
+    }
 }
 
 // A stream buffer whose reads fail as a folder or a closed descriptor on
@@ -389,7 +456,6 @@ TEST_F(CheckerTest, json_names_that_are_not_utf8_carry_their_bytes)
     EXPECT_EQ(first.rfind("{\"file\":" + JsonString(ff) + ",\"fileBytes\":\"" + hex(ff) + "\",\"status\":\"pass\"", 0),
               0u)
         << first;
-    EXPECT_EQ(JsonFileMember("a.dat"), "\"file\":\"a.dat\"");
 }
 #endif
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arguments as given become one validated command per mode.
 #include "cli/command.h"
+#include "views/sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,43 @@ TEST(MakeCommand, takes_a_value_after_an_equals_sign)
     EXPECT_TRUE(std::get<SolveCommand>(*solve).question.grid);
     ASSERT_TRUE(std::get<SolveCommand>(*solve).reserve);
     EXPECT_EQ(std::get<SolveCommand>(*solve).reserve->percent, -5.0);
+}
+
+// Each option of the table that carries a value puts it in one typed field,
+// and each line of the sheet's project block has its own option.
+TEST(OptionTable, each_flag_and_value_has_its_own_field)
+{
+    for (const OptionEntry &option : Options()) {
+        SCOPED_TRACE(std::string(option.name));
+        const int targets = (option.flag != nullptr) + (option.value != nullptr) + (option.line != nullptr);
+        const bool carries = option.kind == OptionKind::Flag || option.kind == OptionKind::Value;
+        EXPECT_EQ(targets, carries ? 1 : 0);
+        EXPECT_EQ(option.flag != nullptr, option.kind == OptionKind::Flag);
+        if (option.writesFile) {
+            EXPECT_NE(option.value, nullptr) << "an output is checked against the inputs by its field";
+        }
+    }
+    for (const views::ProjectField &field : views::ProjectFields()) {
+        SCOPED_TRACE(std::string(field.option));
+        const OptionEntry *option = FindOption(field.option);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->line, field.member);
+        // Given alone, it fills its line and no other.
+        const std::optional<Command> command =
+            Make({"u", "--report", "r.html", std::string(field.option), "X", "a.dat"});
+        ASSERT_TRUE(command && std::holds_alternative<CheckCommand>(*command));
+        views::ProjectBlock expected;
+        expected.*field.member = "X";
+        EXPECT_EQ(std::get<CheckCommand>(*command).report->project, expected);
+    }
+    // An item of a usage line that looks like an option is one.
+    for (const SynopsisLine &line : Synopsis()) {
+        for (const SynopsisItem &item : line.items) {
+            if (item.option.starts_with("--")) {
+                EXPECT_NE(FindOption(item.option), nullptr) << item.option;
+            }
+        }
+    }
 }
 
 // The first problem in the order of the arguments is the one refused, then

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check_record.h"
 #include "core/design.h"
+#include "core/design_record.h"
+#include "core/grid_answer.h"
 
 #include "core/evaluate.h"
 
@@ -39,20 +41,18 @@ TEST(Decimal, reads_plain_decimals_and_writes_the_shortest_text)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const std::optional<Decimal> d = ParseDecimal(c.text);
-        ASSERT_TRUE(d);
-        EXPECT_EQ(DecimalText(*d), c.shortest);
+        const std::variant<Decimal, DecimalError> d = ReadDecimal(c.text);
+        ASSERT_TRUE(std::holds_alternative<Decimal>(d));
+        EXPECT_EQ(DecimalText(std::get<Decimal>(d)), c.shortest);
     }
     for (const char *bad : {"", "-", ".5", "5.", "1e3", "1,5", " 1", "+1", "1.2.3", "1.5x"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(ParseDecimal(bad));
         EXPECT_EQ(std::get<DecimalError>(ReadDecimal(bad)), DecimalError::NotADecimal);
     }
     // Eighteen significant digits are a decimal, just too precise: the
     // refusal says so instead of calling them no decimal at all.
     for (const char *precise : {"100000000000000001", "50.0000000000000001", "-0.123456789012345678"}) {
         SCOPED_TRACE(precise);
-        EXPECT_FALSE(ParseDecimal(precise));
         EXPECT_EQ(std::get<DecimalError>(ReadDecimal(precise)), DecimalError::TooManyDigits);
     }
 }
@@ -331,6 +331,136 @@ TEST(Passes, needs_a_result_the_pass_verdict_and_the_reserve)
     EXPECT_FALSE(Passes(CheckResult{20, 10.1f, 49.5f}, 50.0));
     EXPECT_FALSE(Passes(FpFault::DivisionByZero, std::nullopt));
     EXPECT_FALSE(Passes(UnreadableInputs{}, std::nullopt));
+}
+
+TEST(ReadReserve, takes_plain_decimals_a_double_holds_and_names_the_text_as_shown)
+{
+    struct Case {
+        const char *text;
+        const char *shown;
+        const char *decimal; // the shortest text of the reserve read, or
+        const char *refusal; // the clause refusing it
+    };
+    const std::string far = "1" + std::string(400, '0'); // 17 digits, but no double
+    const Case cases[] = {
+        {"12.50", "12.50", "12.5", nullptr},
+        {"-5", "-5", "-5", nullptr},
+        {"0", "0", "0", nullptr},
+        {"abc", "abc", nullptr, "rezerva „abc“ není desetinné číslo"},
+        {"1e2", "1e2", nullptr, "rezerva „1e2“ není desetinné číslo"},
+        {"", "", nullptr, "rezerva „“ není desetinné číslo"},
+        {"1.00000000000000000001", "1.00000000000000000001", nullptr,
+         "rezerva „1.00000000000000000001“ má více než 17 platných číslic"},
+        {far.c_str(), "1e400", nullptr, "rezerva „1e400“ není desetinné číslo"},
+        // The message quotes the text as its reader shows it, escaped or trimmed.
+        {"x\ty", "x\\ty", nullptr, "rezerva „x\\ty“ není desetinné číslo"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::variant<MinimumReserve, std::string> read = ReadReserve(c.text, c.shown);
+        if (c.decimal) {
+            ASSERT_TRUE(std::holds_alternative<MinimumReserve>(read)) << std::get<std::string>(read);
+            const MinimumReserve &reserve = std::get<MinimumReserve>(read);
+            EXPECT_EQ(DecimalText(reserve.decimal), c.decimal);
+            EXPECT_EQ(reserve.percent, std::stod(c.text));
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(read));
+            EXPECT_EQ(std::get<std::string>(read), c.refusal);
+        }
+    }
+}
+
+TEST(GridRefusal, names_the_grid_as_shown_and_becomes_a_window_sentence)
+{
+    EXPECT_EQ(GridRefusal("1:0:1", GridError::ToBelowFrom), "mřížka „1:0:1“: DO nesmí být menší než OD");
+    EXPECT_EQ(Sentence(GridRefusal("0:1:0", GridError::StepNotPositive)), "Mřížka „0:1:0“: KROK musí být větší než 0.");
+    EXPECT_EQ(Sentence(std::get<std::string>(ReadReserve("a", "a"))), "Rezerva „a“ není desetinné číslo.");
+    // Only an ASCII first letter is raised; anything else stays as it is.
+    EXPECT_EQ(Sentence("„x“ chybí"), "„x“ chybí.");
+    EXPECT_EQ(Sentence(""), ".");
+}
+
+// The run of a grid, its rows and what it gathers, against the pieces it is made of.
+TEST(AnswerGrid, gathers_runs_chart_and_rows_from_one_sweep)
+{
+    struct Case {
+        const char *name;
+        Shape shape;
+        const char *key;
+        const char *grid;
+        std::optional<double> reserve;
+    };
+    const Case cases[] = {
+        {"U-loop leg", Shape::ULoop, "L2", "0:3000:50", std::nullopt},
+        {"U-loop strength through 0 (faults)", Shape::ULoop, "f", "-2:30:0.5", 10.0},
+        {"L-bend radius in two runs", Shape::LBend, "R", "0:400:5", 40.0},
+    };
+    for (const Case &c : cases) {
+        for (const Criterion criterion : Criteria()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::string(CriterionKey(criterion)));
+            const InputTexts texts = DefaultTexts(c.shape);
+            const InputField &field = *FindFieldByKey(c.shape, c.key);
+            const GridRun run{texts, &field, std::get<Grid>(ParseGrid(c.grid)), criterion};
+            const std::vector<PassingRun> expected = PassingRuns(texts, field, run.grid, c.reserve, criterion);
+
+            // Rows come in grid order, one per value.
+            std::vector<std::string> values;
+            std::vector<PassingRun> rowRuns;
+            const GridAnswer all = AnswerGrid(run, c.reserve, {}, [&](const SweepRow &row) {
+                AddToRuns(rowRuns, values.size(), row.passes);
+                values.push_back(row.value);
+                return true;
+            });
+            ASSERT_EQ(values.size(), run.grid.size());
+            EXPECT_EQ(values.back(), run.grid.Text(run.grid.size() - 1));
+            EXPECT_EQ(rowRuns, PassingRuns(texts, field, run.grid, std::nullopt, criterion))
+                << "rows pass without a reserve";
+            EXPECT_EQ(all.runs, expected);
+            ASSERT_TRUE(all.chart);
+            EXPECT_EQ(all.chart->size(), run.grid.size());
+            EXPECT_EQ(all.chart->criterion, criterion);
+            EXPECT_EQ(all.chart->current, std::optional<float>(std::stof(texts[field.index])));
+
+            // Runs alone take the shorter way, to the same runs.
+            const GridAnswer runsOnly = AnswerGrid(run, c.reserve, {.runs = true, .chart = false});
+            EXPECT_EQ(runsOnly.runs, expected);
+            EXPECT_FALSE(runsOnly.chart);
+
+            // The set as typed, once.
+            const CheckRecord current = ComputeCheck(texts, criterion);
+            ASSERT_TRUE(all.current);
+            EXPECT_EQ(all.current->judgement.governing.Texts(), current.judgement.governing.Texts());
+            EXPECT_EQ(all.currentPasses, current.judgement.governing.Passes(c.reserve));
+            EXPECT_EQ(runsOnly.currentPasses, all.currentPasses);
+        }
+    }
+}
+
+TEST(AnswerGrid, a_visit_that_returns_false_stops_the_run_without_a_current_answer)
+{
+    const InputTexts texts = DefaultTexts(Shape::ULoop);
+    const InputField &L2 = *FindFieldByKey(Shape::ULoop, "L2");
+    const GridRun run{texts, &L2, std::get<Grid>(ParseGrid("0:1000:10")), Criterion::Stricter};
+    std::size_t rows = 0;
+    const GridAnswer answer = AnswerGrid(run, std::nullopt, {}, [&](const SweepRow &) { return ++rows < 3; });
+    EXPECT_EQ(rows, 3u);
+    ASSERT_TRUE(answer.chart);
+    EXPECT_EQ(answer.chart->size(), 3u);
+    EXPECT_FALSE(answer.current);
+    EXPECT_FALSE(answer.chart->current);
+}
+
+TEST(ComputeSolve, answers_on_the_grid_with_the_reserve)
+{
+    const InputTexts texts = DefaultTexts(Shape::LBend);
+    const InputField &R = *FindFieldByKey(Shape::LBend, "R");
+    const GridRun run{texts, &R, std::get<Grid>(ParseGrid("0:400:1")), Criterion::Method};
+    const MinimumReserve reserve = std::get<MinimumReserve>(ReadReserve("40", "40"));
+    const SolveRecord record = ComputeSolve(run, reserve);
+    EXPECT_EQ(record.runs, (std::vector<PassingRun>{{0, 79}, {94, 400}}));
+    EXPECT_EQ(record.current, texts[R.index]);
+    EXPECT_EQ(record.currentPasses, ComputeCheck(texts).judgement.governing.Passes(40.0));
+    EXPECT_FALSE(ComputeSolve(run, std::get<MinimumReserve>(ReadReserve("101", "101"))).currentPasses);
 }
 
 } // namespace
