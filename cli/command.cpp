@@ -5,8 +5,10 @@
 #include "cli/output.h"
 #include "cli/system.h"
 #include "core/messages.h"
+#include "core/shape.h"
 #include "files/output_file.h"
 
+#include <cctype>
 #include <ostream>
 #include <set>
 
@@ -79,12 +81,13 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
                 given.files.push_back(operand->text);
                 continue;
             }
-            if (operand->text == "u" || operand->text == "U") {
-                given.shape = Shape::ULoop;
-            } else if (operand->text == "l" || operand->text == "L") {
-                given.shape = Shape::LBend;
+            std::string key = operand->text;
+            for (char &c : key)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (const ShapeDescription *shape = FindShapeByKey(key)) {
+                given.shape = shape->shape;
             } else {
-                refuse() << "tvar dilatanu musí být „u“ nebo „l“, ne „" << EscapeText(operand->text) << "“\n";
+                refuse() << "tvar dilatanu musí být „u“, „l“ nebo „z“, ne „" << EscapeText(operand->text) << "“\n";
                 return std::nullopt;
             }
             continue;
@@ -239,7 +242,7 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
     if (given->version)
         return VersionCommand{};
     if (!given->shape) {
-        refuse() << "chybí tvar dilatanu (u nebo l)\n";
+        refuse() << "chybí tvar dilatanu (u, l nebo z)\n";
         return std::nullopt;
     }
     if (given->files.empty()) {

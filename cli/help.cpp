@@ -13,10 +13,13 @@ namespace {
 // The text after the usage lines, in the pieces between those rendered from
 // the tables; %1 and %2 are the input keys of the U-loop and the L-bend, %3
 // the largest grid.
-constexpr std::string_view kShapes = "\n"
-                                     "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
-                                     "a spočítá jako tlačítko „Výpočet“ v okně. SOUBOR „-“ je standardní vstup.\n"
-                                     "\n";
+constexpr std::string_view kShapes =
+    "\n"
+    "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
+    "a spočítá jako tlačítko „Výpočet“ v okně. SOUBOR „-“ je standardní vstup.\n"
+    "z: Z-dilatan (přesazení mezi pevnými body A a B: úsek L1, oblouk R, rameno L2,\n"
+    "oblouk R, úsek L3); posuzuje se jen podle teorie nosníků, --criterion nemá vliv.\n"
+    "\n";
 
 constexpr std::string_view kJsonAndBeam =
     "S --json jeden objekt JSON na řádek, navíc \"inputs\" (vstupy, jak je výpočet\n"
@@ -30,7 +33,7 @@ constexpr std::string_view kBeamAndCriterion =
     "\n"
     "Vedle metody programu se počítá kontrola podle teorie nosníků (tatáž střednice,\n"
     "tatáž k a i, oba pevné body vetknuté, Steinerova věta, přesné konstanty oblouků):\n"
-    "v JSON \"beam\" (status, U F; L F1, F2; M1, M2, Mbend, L MO; M, sigma, reserve,\n"
+    "v JSON \"beam\" (status, U F; L a Z F1, F2; M1, M2, Mbend, L MO; M, sigma, reserve,\n"
     "verdict), v --trace vlastní oddíl, v protokolu oba výsledky vedle sebe. Když\n"
     "metoda vyhovuje a kontrola ne, napíše se varování na chybový výstup; --strict\n"
     "pak počítá soubor jako nevyhovující (kód 1).\n"
@@ -46,7 +49,8 @@ constexpr std::string_view kBeamAndCriterion =
     "verzích a v oknech; teorie nosníků je fyzikálně přesnější (viz README).\n"
     "\n"
     "NÁZEV je vstup: U-dilatan %1;\n"
-    "L-dilatan %2. OD, DO a KROK jsou desetinná\n"
+    "L-dilatan %2;\n"
+    "Z-dilatan %4. OD, DO a KROK jsou desetinná\n"
     "čísla s tečkou v jednotce pole (mm, m, MPa, °C). Mřížka OD, OD+KROK, ... až DO\n"
     "se počítá přesně v desítkové soustavě, nejvýše %3 hodnot. Bez mřížky:\n"
     "od 0 do dvojnásobku hodnoty v souboru (záporné od dvojnásobku do 0, nula bere\n"
@@ -192,8 +196,8 @@ std::string UsageText()
     for (const std::string_view line : kCheckLines)
         text.append("  ").append(line).append("\n");
     text.append(kJsonAndBeam).append(OptionLine("--trace"));
-    text += FillMessage(kBeamAndCriterion,
-                        {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend), design::GridLimitText()});
+    text += FillMessage(kBeamAndCriterion, {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend),
+                                            design::GridLimitText(), InputKeyList(Shape::ZBend)});
     text.append(OptionLine("--plot")).append(OptionLine("--report")).append(kSheetAndRules).append(kLineEnds);
     return text + "\n\nPříklady:\n" + ExamplesText() + "\n" + ExitStatusText();
 }

@@ -95,7 +95,7 @@ std::string ManualPage(std::string_view version)
                        "\" \"Uživatelské příkazy\"\n"
                        ".nh\n"
                        ".SH NÁZEV\n"
-                       "dilatany-check \\- kontrola vstupních dat U-dilatanu a L-dilatanu\n"
+                       "dilatany-check \\- kontrola vstupních dat U-, L- a Z-dilatanu\n"
                        ".SH POUŽITÍ\n";
     bool first = true;
     for (const SynopsisLine &line : Synopsis()) {
@@ -108,7 +108,12 @@ std::string ManualPage(std::string_view version)
             ".BR u :\n"
             "vstupní data U-dilatanu,\n"
             ".BR l :\n"
-            "L-dilatanu.\n"
+            "L-dilatanu,\n"
+            ".BR z :\n"
+            "Z-dilatanu (přesazení mezi pevnými body A a B: úsek L1, oblouk R,\n"
+            "rameno L2, oblouk R, úsek L3), posuzovaného jen podle teorie nosníků\n"
+            ".RB ( \\-\\-criterion\n"
+            "nemá vliv).\n"
             "Každý soubor se načte jako \\[Bq]Načíst\\[lq] a spočítá jako tlačítko\n"
             "\\[Bq]Výpočet\\[lq] v okně programu\n"
             ".BR dilatany .\n"
@@ -183,7 +188,8 @@ std::string ManualPage(std::string_view version)
             ".SH NÁZEV A MŘÍŽKA\n"
             ".I NÁZEV\n"
             "je vstup: U-dilatan " +
-            InputKeyList(Shape::ULoop) + ";\nL-dilatan " + InputKeyList(Shape::LBend) +
+            InputKeyList(Shape::ULoop) + ";\nL-dilatan " + InputKeyList(Shape::LBend) + ";\nZ-dilatan " +
+            InputKeyList(Shape::ZBend) +
             ".\n"
             ".IR OD \", \" DO \" a \" KROK\n"
             "jsou desetinná čísla s tečkou v jednotce pole (mm, m, MPa, °C).\n"

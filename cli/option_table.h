@@ -108,7 +108,7 @@ struct SynopsisLine {
 };
 
 /// The shape operand as the usage lines write it.
-inline constexpr std::string_view kShapeOperand = "u|l";
+inline constexpr std::string_view kShapeOperand = "u|l|z";
 
 /// The usage lines, one per mode and one for --help.
 std::span<const SynopsisLine> Synopsis();

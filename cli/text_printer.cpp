@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/printer.h"
 
+#include "core/shape.h"
+
 #include "cli/output.h"
 #include "core/messages.h"
 #include "views/trace_text.h"
@@ -76,8 +78,7 @@ public:
 private:
     void Heading(const std::string &file)
     {
-        m_out << "Soubor " << EscapeText(file) << " (" << (m_shape == Shape::ULoop ? "U-dilatan" : "L-dilatan")
-              << ")\n";
+        m_out << "Soubor " << EscapeText(file) << " (" << Describe(m_shape).name << ")\n";
     }
 
     std::ostream &m_out;

@@ -183,6 +183,8 @@ std::string StatusSentence(const Judgement &judgement)
     const Answer &governing = judgement.governing;
     if (governing.unreadable)
         return {};
+    if (judgement.beamAlone)
+        return "Posouzeno jen podle teorie nosníků; metoda programu tento tvar nepokrývá.";
     if (judgement.criterion == Criterion::Method) {
         if (!governing.result || !judgement.other)
             return {};
@@ -221,8 +223,13 @@ Judgement JudgeSet(Shape shape, Criterion criterion, const Evaluation &method, s
                    const std::optional<BeamOutcome> &beam)
 {
     Judgement judgement = Judge(EffectiveCriterion(shape, criterion), method, methodFaultAt, beam);
-    if (!Describe(shape).hasMethod)
+    if (!Describe(shape).hasMethod) {
+        // Its own check ends in the beam check: whatever stopped it, the
+        // answer is beam theory's.
         judgement.other.reset();
+        judgement.beamAlone = true;
+        judgement.governing.source = Source::Beam;
+    }
     return judgement;
 }
 

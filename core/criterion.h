@@ -82,6 +82,8 @@ struct Judgement {
     /// The answer not governing, where the other check gave one (no beam check
     /// where the method stopped before its k, or no check ran at all).
     std::optional<Answer> other;
+    /// A shape the method does not cover: beam theory is the only answer.
+    bool beamAlone = false;
 
     /// Whether the answer not shown fails while the governing one passes: the
     /// case a designer must be warned of.

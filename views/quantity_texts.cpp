@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/quantity_texts.h"
 
+#include "core/shape.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -54,20 +56,54 @@ constexpr Entry kLBend[] = {
     {"M", {"M", "návrhový moment, větší z M_O a M_2", "N·m"}},
 };
 
-} // namespace
+// The Z-bend's own quantities are its beam check's (BeamRows) but for the
+// resultant of its loads.
+constexpr Entry kZBend[] = {
+    {"F", {"F", "výslednice sil F1 a F2", "N"}},
+};
 
-QuantityText TextOf(Shape shape, std::string_view key)
+std::span<const Entry> EntriesOf(Shape shape)
+{
+    switch (shape) {
+    case Shape::ULoop: return kULoop;
+    case Shape::LBend: return kLBend;
+    case Shape::ZBend: return kZBend;
+    }
+    return {};
+}
+
+QuantityText CheckTextOf(Shape shape, std::string_view key)
 {
     // An input as used: its texts are those of its field.
     if (const InputField *field = FindFieldByKey(shape, key))
         return {field->symbol, field->meaning, field->siUnit};
-    for (const Entry &e : shape == Shape::ULoop ? std::span<const Entry>(kULoop) : std::span<const Entry>(kLBend))
+    for (const Entry &e : EntriesOf(shape))
         if (e.key == key)
             return e.text;
     for (const Entry &e : kCommon)
         if (e.key == key)
             return e.text;
     return {key, "", ""};
+}
+
+QuantityText BeamRowText(Shape shape, std::string_view key)
+{
+    BeamResult shapeOnly;
+    shapeOnly.shape = shape;
+    for (const BeamRow &row : BeamRows(shapeOnly))
+        if (row.key == key)
+            return row.text;
+    return CheckTextOf(shape, key);
+}
+
+} // namespace
+
+QuantityText TextOf(Shape shape, std::string_view key)
+{
+    // A shape without the method has no quantities but its beam check's.
+    if (!Describe(shape).hasMethod)
+        return BeamRowText(shape, key);
+    return CheckTextOf(shape, key);
 }
 
 std::string SevenDigits(double value)
@@ -91,12 +127,7 @@ std::string JsonValue(const TraceValue &value)
 
 QuantityText BeamTextOf(Shape shape, std::string_view key)
 {
-    BeamResult shapeOnly;
-    shapeOnly.shape = shape;
-    for (const BeamRow &row : BeamRows(shapeOnly))
-        if (row.key == key)
-            return row.text;
-    return TextOf(shape, key);
+    return BeamRowText(shape, key);
 }
 
 QuantityText TextOf(Shape shape, Source source, std::string_view key)
@@ -114,7 +145,13 @@ std::vector<BeamRow> BeamRows(const BeamResult &beam)
 {
     const bool uloop = beam.shape == Shape::ULoop;
     std::vector<BeamRow> rows;
-    if (uloop) {
+    if (beam.shape == Shape::ZBend) {
+        rows.push_back({"F1", {"F1", "síla podél přímých úseků", "N"}, beam.F1});
+        rows.push_back({"F2", {"F2", "síla napříč přímými úseky", "N"}, beam.F2});
+        rows.push_back({"M1", {"M1", "moment v pevném bodě A", "N·m"}, beam.M1});
+        rows.push_back({"M2", {"M2", "moment v pevném bodě B", "N·m"}, beam.M2});
+        rows.push_back({"Mbend", {"M_obl", "největší moment v obloucích", "N·m"}, beam.Mbend});
+    } else if (uloop) {
         rows.push_back({"F", {"F", "síla v ose potrubí v pevných bodech", "N"}, beam.F});
         rows.push_back({"M1", {"M1", "moment v pevných bodech", "N·m"}, beam.M1});
         rows.push_back({"M2", {"M2", "moment na vrcholu dilatanu", "N·m"}, beam.M2});
@@ -128,9 +165,12 @@ std::vector<BeamRow> BeamRows(const BeamResult &beam)
         rows.push_back({"MO", {"M_O", "moment k rohu O", "N·m"}, beam.MO});
     }
     rows.push_back({"M", {"M", "moment, který dává největší napětí", "N·m"}, beam.M});
-    rows.push_back({"sigma",
-                    {"σ", uloop ? "největší napětí (v obloucích krát i)" : "největší napětí (v oblouku krát i)", "MPa"},
-                    beam.sigma});
+    rows.push_back(
+        {"sigma",
+         {"σ",
+          beam.shape == Shape::LBend ? "největší napětí (v oblouku krát i)" : "největší napětí (v obloucích krát i)",
+          "MPa"},
+         beam.sigma});
     rows.push_back({"reserve", {"rezerva", "rezerva napětí", "%"}, beam.reserve});
     return rows;
 }

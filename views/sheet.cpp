@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/sheet.h"
 
+#include "core/shape.h"
+
 #include "core/beam_text.h"
 #include "core/messages.h"
 #include "core/utf8.h"
@@ -218,7 +220,7 @@ Sheet BuildSheet(const ReportData &data)
 {
     const CheckRecord &record = data.record;
     const Shape shape = record.shape();
-    const std::string shapeName = shape == Shape::ULoop ? "U-dilatan" : "L-dilatan";
+    const std::string shapeName(Describe(shape).name);
     Sheet sheet;
     sheet.shape = shape;
     sheet.title = "Výpočet " + shapeName + (data.fileName ? " – " + EscapeText(*data.fileName) : std::string());

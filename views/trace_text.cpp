@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/trace_text.h"
 
+#include "core/shape.h"
+
 #include "core/beam_text.h"
 #include "core/messages.h"
 #include "views/escape.h"
@@ -106,10 +108,16 @@ std::string TraceText(const CheckRecord &record, TextsFrom from)
         Rows(out, shape, record.loads);
     }
     const CheckResult &result = std::get<CheckResult>(record.evaluation);
-    out += byMethod ? "Výsledky:\n" : "Výsledky metody programu:\n";
-    Results(out, shape, FormatResult(result));
+    // A shape without the method has no results of its own: its beam check's
+    // follow, and the governing block says them.
+    const bool hasMethod = Describe(shape).hasMethod;
+    if (hasMethod) {
+        out += byMethod ? "Výsledky:\n" : "Výsledky metody programu:\n";
+        Results(out, shape, FormatResult(result));
+    }
     if (record.beam) {
-        out += "Kontrola podle teorie nosníků (tatáž střednice, tatáž k a i, oba pevné body vetknuté):\n";
+        out += hasMethod ? "Kontrola podle teorie nosníků (tatáž střednice, tatáž k a i, oba pevné body vetknuté):\n"
+                         : "Posouzení podle teorie nosníků (oba pevné body vetknuté):\n";
         if (const auto *solved = std::get_if<BeamResult>(&*record.beam)) {
             for (const BeamRow &row : BeamRows(*solved))
                 out += "  " + Pad(std::string(row.text.symbol), 8) + Pad(SevenDigits(row.value), 15) +
