@@ -121,8 +121,8 @@ TEST(Cp1250, encodes_exactly_the_characters_iconv_encodes)
             ASSERT_EQ(encoded.bytes, *expected) << "U+" << std::hex << static_cast<unsigned>(c);
             ASSERT_EQ(encoded.unencodableAt, std::nullopt);
         } else {
-            ASSERT_EQ(encoded.unencodableAt, std::optional<std::size_t>(0)) << "U+" << std::hex
-                                                                            << static_cast<unsigned>(c);
+            ASSERT_EQ(encoded.unencodableAt, std::optional<std::size_t>(0))
+                << "U+" << std::hex << static_cast<unsigned>(c);
             ASSERT_EQ(encoded.bytes, std::string());
         }
     }
