@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/system.h"
 
+#include "files/wide_text.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 
 namespace dilatany::cli {
 
@@ -18,21 +21,6 @@ void UseBinaryStandardStreams()
     _setmode(_fileno(stderr), _O_BINARY);
 }
 
-namespace {
-
-std::string Utf8FromWide(const wchar_t *text)
-{
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1)
-        return {};
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
-    utf8.resize(static_cast<std::size_t>(length - 1));
-    return utf8;
-}
-
-} // namespace
-
 // argv holds the arguments in the ANSI code page, which loses every letter
 // outside it; the wide command line has them all.
 std::vector<std::string> CommandLineArguments(int argc, char **argv)
@@ -41,7 +29,7 @@ std::vector<std::string> CommandLineArguments(int argc, char **argv)
     if (wchar_t **wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
         std::vector<std::string> args;
         for (int i = 1; i < count; ++i)
-            args.push_back(Utf8FromWide(wide[i]));
+            args.push_back(files::Utf8FromWide(wide[i]));
         ::LocalFree(wide);
         return args;
     }

@@ -17,7 +17,7 @@ constexpr std::size_t kLongLabel = 10;
 // not show in coordinates written to a hundredth.
 constexpr double kMinRunWidth = 1, kFinestGap = 0.01;
 // About 0.6 em per digit at the tick font, and a gap between two labels.
-constexpr double kLabelCharWidth = 0.6 * kTickFontSize, kLabelGap = 8;
+constexpr double kLabelGap = 8;
 
 Int128 Power10(int n)
 {
@@ -184,7 +184,7 @@ GridScale::GridScale(const design::Grid &grid) : m_grid(grid)
         const int exponent = (step.t < 0 ? 0 : step.t) - axisScale;
         labels = TickLabels(mantissas, exponent);
         const double spacing = kPlotWidth / static_cast<double>(kHigh - kLow);
-        if (kHigh - kLow <= 1 || static_cast<double>(LongestLabel(labels)) * kLabelCharWidth + kLabelGap <= spacing)
+        if (kHigh - kLow <= 1 || static_cast<double>(LongestLabel(labels)) * kTickCharWidth + kLabelGap <= spacing)
             break;
         step = step.Next();
     }
@@ -502,12 +502,11 @@ namespace {
 
 // The arrow that marks where a curve leaves the plot at x, through its top
 // (up) or its bottom.
-Layout::ClipMark Arrow(double x, double edge, bool up, std::uint32_t colour)
+Layout::ClipMark Arrow(double x, double edge, bool up, Ink ink)
 {
     const double d = up ? 1 : -1;
     const Point tip{x, edge + 2 * d};
-    return {{Line{{x, edge + 16 * d}, tip}, Line{{x - 4, edge + 8 * d}, tip}, Line{{x + 4, edge + 8 * d}, tip}},
-            colour};
+    return {{Line{{x, edge + 16 * d}, tip}, Line{{x - 4, edge + 8 * d}, tip}, Line{{x + 4, edge + 8 * d}, tip}}, ink};
 }
 
 // Cuts the lines to the plot's height, from `top` to `bottom` (user units,
@@ -515,8 +514,8 @@ Layout::ClipMark Arrow(double x, double edge, bool up, std::uint32_t colour)
 // where the curve leaves the plot and where it comes back (a line wholly
 // outside: where it starts). Arrows closer than a few units to the last one
 // of the same curve are left out.
-std::vector<std::vector<Point>> Clip(const std::vector<std::vector<Point>> &lines, double top, double bottom,
-                                     std::uint32_t colour, std::vector<Layout::ClipMark> &marks)
+std::vector<std::vector<Point>> Clip(const std::vector<std::vector<Point>> &lines, double top, double bottom, Ink ink,
+                                     std::vector<Layout::ClipMark> &marks)
 {
     constexpr double kArrowSpacing = 6;
     std::vector<std::vector<Point>> kept;
@@ -524,7 +523,7 @@ std::vector<std::vector<Point>> Clip(const std::vector<std::vector<Point>> &line
     auto mark = [&](double x, bool up) {
         if (std::fabs(x - lastArrow) < kArrowSpacing)
             return;
-        marks.push_back(Arrow(x, up ? top : bottom, up, colour));
+        marks.push_back(Arrow(x, up ? top : bottom, up, ink));
         lastArrow = x;
     };
     auto inside = [&](const Point &p) { return p.y >= top && p.y <= bottom; };
@@ -574,14 +573,14 @@ std::vector<std::vector<Point>> Clip(const std::vector<std::vector<Point>> &line
     return kept;
 }
 
-std::uint32_t GoverningColour(Criterion criterion)
+Ink GoverningInk(Criterion criterion)
 {
     switch (criterion) {
-    case Criterion::Method: return kStressColour;
-    case Criterion::Beam: return kBeamColour;
-    case Criterion::Stricter: return kStricterColour;
+    case Criterion::Method: return Ink::Method;
+    case Criterion::Beam: return Ink::Beam;
+    case Criterion::Stricter: return Ink::Stricter;
     }
-    return kStressColour;
+    return Ink::Method;
 }
 
 } // namespace
@@ -631,54 +630,53 @@ Layout LayoutChart(const SweepChart &chart)
         return lines;
     };
     std::vector<Layout::ClipMark> marks;
-    layout.allowable = Clip(polylines(chart.Allowable()), kTop, bottom, kAllowableColour, marks);
-    const std::uint32_t governingColour = GoverningColour(chart.criterion);
-    layout.governing = {Clip(polylines(chart.Governing()), kTop, bottom, governingColour, marks), governingColour,
-                        kGoverningWidth};
+    layout.allowable = Clip(polylines(chart.Allowable()), kTop, bottom, Ink::Allowable, marks);
+    const Ink governingInk = GoverningInk(chart.criterion);
+    layout.governing = {Clip(polylines(chart.Governing()), kTop, bottom, governingInk, marks), governingInk, true};
     // The arrows of the two answers' own curves; the governing one's coincide.
     marks.clear();
-    layout.stress = {Clip(polylines(chart.Stress()), kTop, bottom, kStressColour, marks), kStressColour, kSeriesWidth};
-    layout.beam = {Clip(polylines(chart.Beam()), kTop, bottom, kBeamColour, marks), kBeamColour, kSeriesWidth};
+    layout.stress = {Clip(polylines(chart.Stress()), kTop, bottom, Ink::Method, marks), Ink::Method};
+    layout.beam = {Clip(polylines(chart.Beam()), kTop, bottom, Ink::Beam, marks), Ink::Beam};
     layout.clipMarks = std::move(marks);
     if (!layout.clipMarks.empty())
-        layout.clipNote = Text{{right, kTop - 6}, "šipka: křivka pokračuje mimo graf", Anchor::End, kNoteFontSize};
+        layout.clipNote = Text{{right, kTop - 6}, "šipka: křivka pokračuje mimo graf", Anchor::End, TextRole::Note};
 
     if (chart.current && xs.Covers(*chart.current)) {
         const double x = xs.XOf(*chart.current);
         layout.current = CurrentMark{{{x, kTop}, {x, bottom}},
-                                     {{x + 5, kTop + 18}, "hodnota v souboru", Anchor::Start, kNoteFontSize}};
+                                     {{x + 5, kTop + 18}, "hodnota v souboru", Anchor::Start, TextRole::Note}};
     }
 
-    layout.xTitle = {{kLeft + kPlotWidth / 2, kHeight - 22}, caption + " " + unit, Anchor::Middle, kTitleFontSize};
-    layout.yTitle = {{22, kTop + kPlotHeight / 2}, "Napětí [MPa]", Anchor::Middle, kTitleFontSize, -90};
+    layout.xTitle = {{kLeft + kPlotWidth / 2, kHeight - 22}, caption + " " + unit, Anchor::Middle, TextRole::Title};
+    layout.yTitle = {{22, kTop + kPlotHeight / 2}, "Napětí [MPa]", Anchor::Middle, TextRole::Title, -90};
     const std::string governs = "Rozhoduje: " + std::string(CriterionName(chart.criterion));
     layout.legend = {
         {Line{{95, 14}, {135, 14}},
          std::nullopt,
-         kStressColour,
+         Ink::Method,
          false,
-         {{142, 19}, "Napětí – metoda programu", Anchor::Start, kNoteFontSize}},
+         {{142, 19}, "Napětí – metoda programu", Anchor::Start, TextRole::Note}},
         {Line{{345, 14}, {385, 14}},
          std::nullopt,
-         kBeamColour,
+         Ink::Beam,
          false,
-         {{392, 19}, "Napětí – teorie nosníků", Anchor::Start, kNoteFontSize}},
+         {{392, 19}, "Napětí – teorie nosníků", Anchor::Start, TextRole::Note}},
         {Line{{590, 14}, {630, 14}},
          std::nullopt,
-         governingColour,
+         governingInk,
          false,
-         {{637, 19}, governs, Anchor::Start, kNoteFontSize},
-         kGoverningWidth},
+         {{637, 19}, governs, Anchor::Start, TextRole::Note},
+         true},
         {Line{{95, 38}, {135, 38}},
          std::nullopt,
-         kAllowableColour,
+         Ink::Allowable,
          true,
-         {{142, 43}, "Dovolené napětí", Anchor::Start, kNoteFontSize}},
+         {{142, 43}, "Dovolené napětí", Anchor::Start, TextRole::Note}},
         {std::nullopt,
          Box{290, 29, 40, 18},
-         kPassColour,
+         Ink::Passing,
          false,
-         {{337, 43}, "Vyhovuje (" + std::string(CriterionName(chart.criterion)) + ")", Anchor::Start, kNoteFontSize}},
+         {{337, 43}, "Vyhovuje (" + std::string(CriterionName(chart.criterion)) + ")", Anchor::Start, TextRole::Note}},
     };
     return layout;
 }

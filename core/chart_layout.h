@@ -30,25 +30,26 @@ inline constexpr double kPlotHeight = kHeight - kTop - kBottom;
 /// the last value, so the lines look as if every value were drawn.
 inline constexpr std::size_t kColumns = 775;
 
-// Colours as 0xRRGGBB, line widths and dashes in user units, font sizes.
-inline constexpr std::uint32_t kBackgroundColour = 0xffffff;
-inline constexpr std::uint32_t kInkColour = 0x000000;
-inline constexpr std::uint32_t kGridColour = 0xd0d0d0;
-inline constexpr std::uint32_t kPassColour = 0xc8ecc8;
-inline constexpr std::uint32_t kStressColour = 0x0050b0;   // the method's stress
-inline constexpr std::uint32_t kBeamColour = 0xd06000;     // the stress by beam theory
-inline constexpr std::uint32_t kStricterColour = 0x000000; // the stricter of the two
-inline constexpr std::uint32_t kAllowableColour = 0xc00000;
-inline constexpr double kSeriesWidth = 2.5, kFrameWidth = 1.5, kGridWidth = 1;
-/// The governing stress is drawn over its curve in this width.
-inline constexpr double kGoverningWidth = 5;
 /// The stress axis reaches at most this many times the largest allowable
 /// stress (or 1.25 times the stress at the box's value, where that is more):
 /// higher stresses are cut at the plot's edge and marked with an arrow.
 inline constexpr double kAxisReachOverAllowable = 3;
-inline constexpr double kAllowableDash[] = {10, 6};
-inline constexpr double kCurrentDash[] = {4, 4};
-inline constexpr double kTickFontSize = 16, kTitleFontSize = 18, kNoteFontSize = 15;
+
+/// The room the layout gives each character of a tick label, in user units,
+/// to keep labels from overlapping (0.6 of the ticks' font size).
+inline constexpr double kTickCharWidth = 9.6;
+
+/// What a stroke or a fill stands for; the views give each its colour.
+enum class Ink {
+    Method,    // the method's stress
+    Beam,      // the stress by beam theory
+    Stricter,  // the stricter of the two, where it governs
+    Allowable, // the allowable stress
+    Passing,   // the shading of the passing values
+};
+
+/// What a text is; the views give each its font size.
+enum class TextRole { Tick, Title, Note };
 
 struct Point {
     double x = 0, y = 0;
@@ -70,7 +71,7 @@ struct Text {
     Point at;
     std::string text;
     Anchor anchor = Anchor::Start;
-    double size = kTickFontSize;
+    TextRole role = TextRole::Tick;
     double rotation = 0;
 };
 
@@ -241,15 +242,15 @@ private:
     double m_lowest = 0, m_highest = 0;
 };
 
-/// One entry of the legend: a line sample (dashed or not) or a filled swatch,
-/// and its text.
+/// One entry of the legend: a line sample (dashed or not, heavy like the
+/// governing curve or not) or a filled swatch, and its text.
 struct LegendEntry {
     std::optional<Line> line;
     std::optional<Box> swatch;
-    std::uint32_t colour = 0;
+    Ink ink = Ink::Method;
     bool dashed = false;
     Text text;
-    double width = kSeriesWidth; // of the line sample
+    bool heavy = false;
 };
 
 /// A tick drawn: its grid line across the plot and its label beside the axis.
@@ -264,11 +265,11 @@ struct CurrentMark {
     Text note;
 };
 
-/// A polyline and how it is stroked.
+/// Polylines of one series; the governing one is drawn heavy, under the others.
 struct Curve {
     std::vector<std::vector<Point>> lines;
-    std::uint32_t colour = 0;
-    double width = kSeriesWidth;
+    Ink ink = Ink::Method;
+    bool heavy = false;
 };
 
 /// Everything the chart draws, back to front: the background, the passing
@@ -284,10 +285,10 @@ struct Layout {
     std::vector<TickMark> xTicks, yTicks;
     std::vector<std::vector<Point>> allowable; // polylines
     Curve governing, stress, beam;             // stress: the method's
-    /// Arrows (three strokes each) where a curve leaves the plot, in the curve's colour.
+    /// Arrows (three strokes each) where a curve leaves the plot, in the curve's ink.
     struct ClipMark {
         std::vector<Line> strokes;
-        std::uint32_t colour = 0;
+        Ink ink = Ink::Method;
     };
     std::vector<ClipMark> clipMarks;
     std::optional<Text> clipNote; // says that curves are cut, where any is

@@ -40,4 +40,12 @@ CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion)
     return record;
 }
 
+CheckRecord JudgedAgain(CheckRecord record, Criterion criterion)
+{
+    // A record of texts that hold no number has no fault step and no beam
+    // check, as ComputeCheck leaves it.
+    record.judgement = Judge(criterion, record.evaluation, record.faultAt, record.beam);
+    return record;
+}
+
 } // namespace dilatany

@@ -41,4 +41,8 @@ struct CheckRecord {
 /// weighed by `criterion`.
 CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion = kDefaultCriterion);
 
+/// The record weighed by another criterion; only its judgement changes, as
+/// ComputeCheck would give it, and nothing is computed again.
+CheckRecord JudgedAgain(CheckRecord record, Criterion criterion);
+
 } // namespace dilatany

@@ -1,51 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code page 1250 conversion: the five undefined bytes here, the rest through
-// the platform's converter.
+// Code page 1250 as a table of its upper half: the same characters for the
+// same bytes on every platform, with no converter of the system.
 #include "files/cp1250.h"
 
 #include "core/utf8.h"
-#include "files/platform.h"
+
+#include <algorithm>
+#include <array>
 
 namespace dilatany::files {
 namespace {
 
-// The bytes CP1250 leaves undefined; Windows maps each to U+0080 + (byte - 0x80).
-bool IsUndefinedByte(unsigned char byte)
+/// The characters of the bytes 0x80 to 0xFF; the lower half is ASCII. The
+/// five bytes the code page leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98)
+/// stand for the C1 control of the same code, as Windows decodes them, so
+/// that a file's every byte is read and written back as it was.
+constexpr std::array<char16_t, 128> kUpperHalf = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
+};
+
+void AppendUtf8(char16_t c, std::string &out)
 {
-    return byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98;
+    if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
-// ASCII is the same in code page 1250 and UTF-8, and is what real input
-// files hold; such text needs no converter.
-bool IsAscii(std::string_view text)
+/// The byte of a character outside ASCII, or nothing where the code page lacks it.
+std::optional<char> ByteOf(char32_t c)
 {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    const auto at = std::find(kUpperHalf.begin(), kUpperHalf.end(), c);
+    if (at == kUpperHalf.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (at - kUpperHalf.begin()));
 }
 
 } // namespace
 
 std::string DecodeCp1250(std::string_view bytes)
 {
-    if (IsAscii(bytes))
-        return std::string(bytes);
     std::string text;
-    text.reserve(bytes.size() + bytes.size() / 4);
-    std::size_t start = 0;
-    for (std::size_t pos = 0; pos <= bytes.size(); ++pos) {
-        if (pos < bytes.size() && !IsUndefinedByte(static_cast<unsigned char>(bytes[pos])))
-            continue;
-        if (pos > start)
-            text += platform::DecodeCp1250Defined(bytes.substr(start, pos - start));
-        if (pos < bytes.size()) {
-            // U+0081 and its twins, two bytes of UTF-8 each.
-            const auto byte = static_cast<unsigned char>(bytes[pos]);
-            text += static_cast<char>(0xC0 | (byte >> 6));
-            text += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-        start = pos + 1;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            text += c;
+        else
+            AppendUtf8(kUpperHalf[byte - 0x80u], text);
     }
     return text;
 }
@@ -53,40 +73,24 @@ std::string DecodeCp1250(std::string_view bytes)
 Cp1250Encoding EncodeCp1250(std::string_view text)
 {
     Cp1250Encoding result;
-    if (IsAscii(text)) {
-        result.bytes = text;
-        return result;
-    }
     result.bytes.reserve(text.size());
-    std::size_t start = 0; // of the run not yet handed to the converter
-    // Hands text[start, end) to the converter; false where it stopped early.
-    const auto flush = [&](std::size_t end) {
-        const std::size_t done = platform::EncodeCp1250Prefix(text.substr(start, end - start), result.bytes);
-        if (start + done < end) {
-            result.unencodableAt = start + done;
-            return false;
-        }
-        return true;
-    };
     std::size_t pos = 0;
     while (pos < text.size()) {
+        const auto first = static_cast<unsigned char>(text[pos]);
+        if (first < 0x80) {
+            result.bytes += text[pos++];
+            continue;
+        }
         std::size_t length = 1;
-        const std::optional<char32_t> cp = DecodeUtf8(text.substr(pos), length);
-        if (!cp) {
-            if (flush(pos))
-                result.unencodableAt = pos;
+        const std::optional<char32_t> c = DecodeUtf8(text.substr(pos), length);
+        const std::optional<char> byte = c ? ByteOf(*c) : std::nullopt;
+        if (!byte) {
+            result.unencodableAt = pos;
             return result;
         }
-        if (*cp >= 0x80 && *cp <= 0xFF && IsUndefinedByte(static_cast<unsigned char>(*cp))) {
-            // Written back as the byte it came from.
-            if (!flush(pos))
-                return result;
-            result.bytes += static_cast<char>(*cp);
-            start = pos + length;
-        }
+        result.bytes += *byte;
         pos += length;
     }
-    flush(text.size());
     return result;
 }
 

@@ -48,8 +48,7 @@ std::variant<std::string, FileError> ReadInputBytes(const std::filesystem::path 
 /// byte-order mark, as other editors save it) already in memory,
 /// with the same rules and refusals as ReadInputFile. A set is returned only
 /// if EncodeInputData would write it: a load never gives a set that a save
-/// refuses. Like the other functions here it throws std::system_error only
-/// where the system has no CP1250 converter at all.
+/// refuses.
 ReadResult ParseInputData(std::string_view bytes, Shape shape, std::string_view displayName);
 
 /// The file content for the texts, or the error for the first text the format

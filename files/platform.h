@@ -168,16 +168,4 @@ std::optional<SystemError> MoveIntoPlace(const std::filesystem::path &temporary,
 /// Removes a file, quietly.
 void Remove(const std::filesystem::path &path);
 
-// ---- code page 1250 ----------------------------------------------------------
-
-/// Decodes code page 1250 to UTF-8. `bytes` holds none of the five bytes
-/// the code page leaves undefined (the caller handles those). Throws
-/// std::system_error if the system has no converter for the code page.
-std::string DecodeCp1250Defined(std::string_view bytes);
-
-/// Encodes well-formed UTF-8 to code page 1250, appending to `out`, up to the
-/// first character the code page cannot hold exactly (no best-fit
-/// replacement). Returns the number of bytes of `utf8` it converted.
-std::size_t EncodeCp1250Prefix(std::string_view utf8, std::string &out);
-
 } // namespace dilatany::files::platform

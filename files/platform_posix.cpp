@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files layer's system calls on POSIX systems: stat, open, read, write,
-// fsync and rename on descriptors, the owner and mode of a replacement, and
-// iconv for code page 1250.
+// fsync and rename on descriptors, and the owner and mode of a replacement.
 #include "files/platform.h"
 
 #include <cerrno>
@@ -10,9 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/xattr.h>
@@ -97,54 +94,6 @@ std::optional<SystemError> Rename(const fs::path &from, const fs::path &to)
         return Failed(errno);
     SyncFolder(to);
     return std::nullopt;
-}
-
-// One iconv descriptor per direction and thread, opened on first use.
-class Converter {
-public:
-    Converter(const char *to, const char *from) : m_cd(iconv_open(to, from))
-    {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            throw std::system_error(errno, std::generic_category(), std::string("iconv_open ") + from + " -> " + to);
-    }
-    ~Converter() { iconv_close(m_cd); }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    // Converts as much of `in` as it can, appending to `out`. Returns the
-    // number of input bytes consumed; fewer than in.size() means the byte at
-    // that offset could not be converted.
-    std::size_t Convert(std::string_view in, std::string &out)
-    {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char *inPtr = const_cast<char *>(in.data());
-        std::size_t inLeft = in.size();
-        char buffer[1024];
-        while (inLeft > 0) {
-            char *outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG)
-                break; // EILSEQ or EINVAL: the caller looks at the byte
-        }
-        return in.size() - inLeft;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-Converter &Decoder()
-{
-    thread_local Converter converter("UTF-8", "CP1250");
-    return converter;
-}
-
-Converter &Encoder()
-{
-    thread_local Converter converter("CP1250", "UTF-8");
-    return converter;
 }
 
 } // namespace
@@ -361,21 +310,6 @@ std::optional<SystemError> MoveIntoPlace(const fs::path &temporary, const fs::pa
 void Remove(const fs::path &path)
 {
     ::unlink(path.c_str());
-}
-
-std::string DecodeCp1250Defined(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 4);
-    const std::size_t done = Decoder().Convert(bytes, text);
-    if (done < bytes.size())
-        throw std::system_error(EILSEQ, std::generic_category(), "iconv CP1250 -> UTF-8");
-    return text;
-}
-
-std::size_t EncodeCp1250Prefix(std::string_view utf8, std::string &out)
-{
-    return Encoder().Convert(utf8, out);
 }
 
 } // namespace dilatany::files::platform

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files layer's system calls on Windows: file names in UTF-16, handles,
-// the rename through ReplaceFileW or MoveFileExW, and the system's code page
-// 1250 converter without best-fit replacements.
+// the rename through ReplaceFileW or MoveFileExW.
 #include "files/platform.h"
-
-#include "core/utf8.h"
+#include "files/wide_text.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -23,24 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kCodePage1250 = 1250;
 // Not in every SDK's headers: "the storage quota was exceeded".
 constexpr DWORD kDiskQuotaExceeded = 1295;
-// Conversions run in pieces of this many bytes, well inside the int lengths
-// of the Windows converters.
+// Reads and writes go in pieces of this many bytes, well inside the DWORD
+// lengths of ReadFile and WriteFile.
 constexpr std::size_t kPiece = 1 << 20;
-
-std::string Utf8FromWide(std::wstring_view wide)
-{
-    if (wide.empty())
-        return {};
-    const int size = static_cast<int>(wide.size());
-    const int needed = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(std::max(needed, 0)), '\0');
-    if (needed > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), needed, nullptr, nullptr);
-    return text;
-}
 
 // The system's own text for an error code, without the final full stop.
 std::string SystemText(DWORD code)
@@ -297,79 +282,6 @@ std::optional<SystemError> MoveIntoPlace(const fs::path &temporary, const fs::pa
 void Remove(const fs::path &path)
 {
     ::DeleteFileW(path.c_str());
-}
-
-std::string DecodeCp1250Defined(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 4);
-    std::wstring wide;
-    while (!bytes.empty()) {
-        const std::string_view piece = bytes.substr(0, kPiece);
-        const int size = static_cast<int>(piece.size());
-        const int needed = ::MultiByteToWideChar(kCodePage1250, MB_ERR_INVALID_CHARS, piece.data(), size, nullptr, 0);
-        if (needed <= 0)
-            throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(),
-                                    "MultiByteToWideChar 1250");
-        wide.assign(static_cast<std::size_t>(needed), L'\0');
-        ::MultiByteToWideChar(kCodePage1250, MB_ERR_INVALID_CHARS, piece.data(), size, wide.data(), needed);
-        text += Utf8FromWide(wide);
-        bytes.remove_prefix(piece.size());
-    }
-    return text;
-}
-
-namespace {
-
-// Converts well-formed UTF-8 to code page 1250; false where any character
-// has no exact byte in the code page.
-bool EncodeExactly(std::string_view utf8, std::string &out)
-{
-    if (utf8.empty())
-        return true;
-    const int size = static_cast<int>(utf8.size());
-    const int wideSize = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
-    if (wideSize <= 0)
-        return false;
-    std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, wide.data(), wideSize);
-    BOOL usedDefault = FALSE;
-    const int needed = ::WideCharToMultiByte(kCodePage1250, WC_NO_BEST_FIT_CHARS, wide.data(), wideSize, nullptr, 0,
-                                             nullptr, &usedDefault);
-    if (needed <= 0 || usedDefault)
-        return false;
-    std::string bytes(static_cast<std::size_t>(needed), '\0');
-    ::WideCharToMultiByte(kCodePage1250, WC_NO_BEST_FIT_CHARS, wide.data(), wideSize, bytes.data(), needed, nullptr,
-                          &usedDefault);
-    if (usedDefault)
-        return false;
-    out += bytes;
-    return true;
-}
-
-} // namespace
-
-std::size_t EncodeCp1250Prefix(std::string_view utf8, std::string &out)
-{
-    std::size_t done = 0;
-    while (done < utf8.size()) {
-        // A piece ends before a character, never inside one.
-        std::size_t end = std::min(utf8.size(), done + kPiece);
-        while (end < utf8.size() && end > done && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
-            --end;
-        if (EncodeExactly(utf8.substr(done, end - done), out)) {
-            done = end;
-            continue;
-        }
-        // Some character of the piece has no byte: find the first, one by one.
-        while (done < end) {
-            std::size_t length = 1;
-            if (!DecodeUtf8(utf8.substr(done), length) || !EncodeExactly(utf8.substr(done, length), out))
-                return done;
-            done += length;
-        }
-    }
-    return done;
 }
 
 } // namespace dilatany::files::platform

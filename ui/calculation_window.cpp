@@ -5,13 +5,10 @@
 #include "core/messages.h"
 #include "files/input_file.h"
 #include "files/output_file.h"
-#include "ui/chart_window.h"
+#include "ui/check_source.h"
 #include "ui/controls.h"
-#include "ui/design_choice.h"
-#include "ui/details_window.h"
+#include "ui/design_windows.h"
 #include "ui/drawing.h"
-#include "ui/range_window.h"
-#include "ui/single_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
 
@@ -65,32 +62,28 @@ FileDialogRequest DataFileRequest(const QString &title)
 
 } // namespace
 
-/// Marks the span of one modal dialog of the window, for its whole nested
-/// event loop. The dialog is a child of the window, so the window must not be
-/// deleted while it runs: a screen reader can still press "Konec" and "Ano"
-/// (Qt's modality blocks the mouse and the window manager's close, not the
-/// accessible press action), and code can call close(). Either closes the
-/// window only once the dialog has returned: closeEvent() refuses the close
-/// while any dialog runs, and the end of the last one queues it again, to be
-/// carried out when the handler that opened the dialog has returned too. So no
-/// handler ever finds its window gone after a dialog.
-/// Used as a temporary, `ModalDialog(*this).dialogs().askYesNo(...)`, it spans
-/// exactly the one call.
-class CalculationWindow::ModalDialog {
+/// The window as the windows of the menu "Návrh" and the sheet see it.
+class CalculationWindow::Source final : public CheckSource {
 public:
-    explicit ModalDialog(CalculationWindow &window) : m_window(window) { ++m_window.m_modalDialogs; }
-    ~ModalDialog()
-    {
-        if (--m_window.m_modalDialogs == 0 && m_window.m_closePutOff) {
-            m_window.m_closePutOff = false;
-            QMetaObject::invokeMethod(
-                &m_window, [window = &m_window] { window->close(); }, Qt::QueuedConnection);
-        }
-    }
-    ModalDialog(const ModalDialog &) = delete;
-    ModalDialog &operator=(const ModalDialog &) = delete;
+    explicit Source(CalculationWindow &window) : CheckSource(&window), m_window(window) {}
 
-    UserDialogs &dialogs() const { return m_window.m_windows.dialogs(); }
+    QWidget &window() const override { return m_window; }
+    Shape shape() const override { return m_window.shape(); }
+    InputTexts inputTexts() const override { return m_window.inputTexts(); }
+    std::vector<const InputField *> inputsInTabOrder() const override { return m_window.inputsInTabOrder(); }
+    Criterion criterion() const override { return m_window.criterion(); }
+    void setInputText(int index, const QString &text) override { m_window.setInputText(index, text); }
+    std::optional<QString> askSaveFileName(QWidget *parent, const FileDialogRequest &request) override
+    {
+        return m_window.askSaveFileName(parent, request);
+    }
+    void showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override
+    {
+        m_window.showMessageFor(parent, icon, title, text);
+    }
+    bool isDataFile(const QString &fileName) const override { return m_window.isDataFile(fileName); }
+
+    using CheckSource::calculate;
 
 private:
     CalculationWindow &m_window;
@@ -99,6 +92,10 @@ private:
 CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegistry &windows)
     : m_layout(layout), m_windows(windows)
 {
+    // First among the window's children, so that the design windows it makes
+    // are deleted before the choice they share.
+    m_source = new Source(*this);
+    m_design = new DesignWindows(*m_source);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QLatin1String(layout.objectName));
     setWindowTitle(QString::fromUtf8(layout.title));
@@ -315,29 +312,32 @@ void CalculationWindow::onCriterionChanged(Criterion criterion)
         setResultsStale(true);
         setBeamStatus(QStringLiteral("Kritérium posouzení se změnilo; výsledky platí pro dřívější kritérium."), false);
     }
-    Q_EMIT criterionChanged();
+    Q_EMIT m_source->criterionChanged();
+}
+
+CheckSource &CalculationWindow::source() const
+{
+    return *m_source;
 }
 
 void CalculationWindow::openDetails()
 {
-    ShowSingle(m_details, [this] { return new DetailsWindow(*this); });
+    m_design->openDetails();
 }
 
 void CalculationWindow::openRange()
 {
-    ShowSingle(m_range, [this] { return new RangeWindow(*this); });
+    m_design->openRange();
 }
 
 void CalculationWindow::openChart()
 {
-    ShowSingle(m_chart, [this] { return new ChartWindow(*this); });
+    m_design->openChart();
 }
 
-DesignChoice &CalculationWindow::designChoice()
+DesignChoice &CalculationWindow::designChoice() const
 {
-    if (!m_designChoice)
-        m_designChoice = new DesignChoice(*this);
-    return *m_designChoice;
+    return m_design->choice();
 }
 
 std::vector<const InputField *> CalculationWindow::inputsInTabOrder() const
@@ -352,12 +352,12 @@ std::vector<const InputField *> CalculationWindow::inputsInTabOrder() const
 
 std::optional<QString> CalculationWindow::askSaveFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    return ModalDialog(*this).dialogs().saveFileName(parent, request);
+    return m_modal.run([&] { return m_windows.dialogs().saveFileName(parent, request); });
 }
 
 void CalculationWindow::showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text)
 {
-    ModalDialog(*this).dialogs().showMessage(parent, icon, title, text);
+    m_modal.run([&] { m_windows.dialogs().showMessage(parent, icon, title, text); });
 }
 
 void CalculationWindow::setInputText(int index, const QString &text)
@@ -451,8 +451,12 @@ void CalculationWindow::setResultsStale(bool stale)
 
 void CalculationWindow::onCalculateClicked()
 {
-    m_record = ComputeCheck(inputTexts(), criterion());
-    const Judgement &judgement = m_record->judgement;
+    m_source->calculate([this](const CheckRecord &record) { showRecord(record); });
+}
+
+void CalculationWindow::showRecord(const CheckRecord &record)
+{
+    const Judgement &judgement = record.judgement;
     const Answer &governing = judgement.governing;
     if (governing.result) {
         showResultTexts(governing.Texts());
@@ -465,14 +469,12 @@ void CalculationWindow::onCalculateClicked()
             setResultsStale(true);
         const std::string why = StatusSentence(judgement);
         setBeamStatus(QString::fromStdString(why.empty() ? FaultMessage(*governing.fault) : why), false);
-        ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Critical, QStringLiteral("Chyba výpočtu"),
-                                                 QString::fromStdString(FaultMessage(*governing.fault)));
+        showMessageFor(this, MessageIcon::Critical, QStringLiteral("Chyba výpočtu"),
+                       QString::fromStdString(FaultMessage(*governing.fault)));
     } else {
-        ModalDialog(*this).dialogs().showMessage(
-            this, MessageIcon::Warning, QStringLiteral("Chybný údaj"),
-            QString::fromStdString(NotNumbersMessage(std::get<UnreadableInputs>(m_record->evaluation))));
+        showMessageFor(this, MessageIcon::Warning, QStringLiteral("Chybný údaj"),
+                       QString::fromStdString(NotNumbersMessage(std::get<UnreadableInputs>(record.evaluation))));
     }
-    Q_EMIT calculated();
 }
 
 void CalculationWindow::onMaterialClicked()
@@ -484,27 +486,24 @@ void CalculationWindow::onExitClicked()
 {
     // The dialog's span ends before close(), so that an answer given with no
     // other dialog of the window up closes it at once.
-    const bool yes = ModalDialog(*this).dialogs().askYesNo(this, QStringLiteral("Pozor"),
-                                                           QStringLiteral("Chcete opravdu opustit program?"));
+    const bool yes = m_modal.run([this] {
+        return m_windows.dialogs().askYesNo(this, QStringLiteral("Pozor"),
+                                            QStringLiteral("Chcete opravdu opustit program?"));
+    });
     if (yes)
         close();
 }
 
 void CalculationWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_modalDialogs > 0) {
-        m_closePutOff = true;
+    if (m_modal.putOff(*this)) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
     // The windows of the menu "Návrh" belong to this one and go with it.
-    if (event->isAccepted()) {
-        for (QWidget *owned : {static_cast<QWidget *>(m_details.data()), static_cast<QWidget *>(m_range.data()),
-                               static_cast<QWidget *>(m_chart.data())})
-            if (owned)
-                owned->close();
-    }
+    if (event->isAccepted())
+        m_design->closeAll();
 }
 
 void CalculationWindow::onInputChanged()
@@ -517,18 +516,17 @@ void CalculationWindow::onInputChanged()
     } else {
         setBeamStatus(QString(), false);
     }
-    Q_EMIT inputsChanged();
+    Q_EMIT m_source->inputsChanged();
 }
 
 void CalculationWindow::onSaveTriggered()
 {
     const QString title = QStringLiteral("Ulozit");
-    const auto fileName = ModalDialog(*this).dialogs().saveFileName(this, DataFileRequest(title));
+    const auto fileName = askSaveFileName(this, DataFileRequest(title));
     if (!fileName)
         return;
     if (const auto error = files::WriteInputFile(ToPath(*fileName), inputTexts(), fileName->toStdString())) {
-        ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Warning, title,
-                                                 QString::fromStdString(error->message));
+        showMessageFor(this, MessageIcon::Warning, title, QString::fromStdString(error->message));
         return;
     }
     m_dataFile = *fileName;
@@ -542,13 +540,12 @@ bool CalculationWindow::isDataFile(const QString &fileName) const
 void CalculationWindow::onLoadTriggered()
 {
     const QString title = QStringLiteral("Načtení dat");
-    const auto fileName = ModalDialog(*this).dialogs().openFileName(this, DataFileRequest(title));
+    const auto fileName = m_modal.run([&] { return m_windows.dialogs().openFileName(this, DataFileRequest(title)); });
     if (!fileName)
         return;
     const files::ReadResult read = files::ReadInputFile(ToPath(*fileName), m_layout.shape, fileName->toStdString());
     if (const auto *error = std::get_if<files::FileError>(&read)) {
-        ModalDialog(*this).dialogs().showMessage(this, MessageIcon::Warning, title,
-                                                 QString::fromStdString(error->message));
+        showMessageFor(this, MessageIcon::Warning, title, QString::fromStdString(error->message));
         return;
     }
     const InputTexts &texts = std::get<InputTexts>(read);

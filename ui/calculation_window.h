@@ -10,15 +10,16 @@
 #include "core/criterion.h"
 #include "core/input_field.h"
 #include "core/material_preset.h"
+#include "ui/modal_dialogs.h"
 #include "ui/result_label.h"
 #include "ui/twips.h"
 #include "ui/user_dialogs.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,10 +30,9 @@ class QLineEdit;
 
 namespace dilatany::ui {
 
-class ChartWindow;
+class CheckSource;
 class DesignChoice;
-class DetailsWindow;
-class RangeWindow;
+class DesignWindows;
 class WindowRegistry;
 
 /// Where one input box and its two labels stand inside their group box. The
@@ -73,7 +73,6 @@ struct ButtonPlace {
     int tabIndex;
 };
 
-/// One result label; the verdict (index 3) has no caption or unit.
 /// Where a result label stands, with its caption and unit labels; the texts
 /// of those come from the shape's result captions. The verdict row has
 /// neither (captionLabel −1).
@@ -145,8 +144,11 @@ public:
 
     /// The criterion the window judges by: the user's, the same for every window.
     Criterion criterion() const;
-    /// The record of the last "Výpočet", the one every view of it renders.
-    const std::optional<CheckRecord> &lastRecord() const { return m_record; }
+
+    /// What the windows of the menu "Návrh" and the sheet know of this
+    /// window: its texts, the one record of each "Výpočet" and the signals
+    /// when they change.
+    CheckSource &source() const;
 
     WindowRegistry &windows() const { return m_windows; }
 
@@ -158,7 +160,7 @@ public:
 
     /// The input and grid that the range and the chart windows share; made
     /// when first asked for.
-    DesignChoice &designChoice();
+    DesignChoice &designChoice() const;
 
     /// A save dialog and a message for a window this one owns, each run as
     /// one of this window's modal dialogs: it stays open until they return.
@@ -181,20 +183,14 @@ Q_SIGNALS:
     /// A result label (0 allowable stress, 1 stress, 2 reserve, 3 verdict) was
     /// given a text, blanking included; emitted for each label in turn.
     void resultWritten(int label, const QString &text);
-    /// A "Výpočet" has ended, whatever it gave.
-    void calculated();
-    /// The text of an input box changed.
-    void inputsChanged();
-    /// The governing criterion changed.
-    void criterionChanged();
 
 protected:
     /// A close asked for while one of this window's modal dialogs is up is
-    /// put off until the last of them has returned; see ModalDialog.
+    /// put off until the last of them has returned; see ModalDialogs.
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    class ModalDialog;
+    class Source;
 
     QGroupBox *buildInputGroup(QWidget *client, const InputGroupPlace &group);
     void buildResults(QWidget *client);
@@ -207,6 +203,9 @@ private:
     bool anyResultShown() const;
     void showCriterion(Criterion criterion);
     void onCriterionChanged(Criterion criterion);
+    /// Shows the answer of a "Výpočet" in the labels, the status line and,
+    /// where it gave no numbers, a message.
+    void showRecord(const CheckRecord &record);
 
     void onCalculateClicked();
     void onMaterialClicked();
@@ -222,19 +221,15 @@ private:
     QLabel *m_beamStatus = nullptr;
     bool m_beamWarns = false;
     bool m_stale = false;
-    std::optional<CheckRecord> m_record;
     QActionGroup *m_criteria = nullptr;
     std::optional<QString> m_dataFile;
     std::array<QFont, 4> m_resultFonts;
     std::array<QPalette, 4> m_resultPalettes; // the designed look of each result label
     std::array<ResultRoom, 4> m_resultRooms{};
     std::multimap<int, QWidget *> m_tabOrder;
-    DesignChoice *m_designChoice = nullptr;
-    QPointer<DetailsWindow> m_details;
-    QPointer<RangeWindow> m_range;
-    QPointer<ChartWindow> m_chart;
-    int m_modalDialogs = 0;     // this window's modal dialogs now running
-    bool m_closePutOff = false; // a close arrived while one of them ran
+    Source *m_source = nullptr;
+    DesignWindows *m_design = nullptr;
+    ModalDialogs m_modal;
 };
 
 } // namespace dilatany::ui

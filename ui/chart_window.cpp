@@ -2,10 +2,10 @@
 #include "ui/chart_window.h"
 
 #include "files/output_file.h"
-#include "ui/calculation_window.h"
+#include "ui/chart_paint.h"
+#include "ui/check_source.h"
 #include "ui/controls.h"
 #include "ui/design_choice.h"
-#include "ui/program_fonts.h"
 #include "views/svg_chart.h"
 
 #include <QBuffer>
@@ -14,165 +14,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <type_traits>
 
 namespace dilatany::ui {
-namespace {
-
-/// The picture's fonts: the SVG names Arial, whose metrics the program's
-/// Liberation Sans has; sizes in user units.
-QFont ChartFont(double size)
-{
-    return ProgramSansFontInPixels(static_cast<int>(size));
-}
-
-QColor Colour(std::uint32_t rgb)
-{
-    return QColor::fromRgb(static_cast<QRgb>(rgb & 0xffffff));
-}
-
-/// A pen as the SVG strokes: butt ends, mitred corners, dashes in user units
-/// (Qt counts them in pen widths).
-template <std::size_t N>
-QPen Pen(std::uint32_t colour, double width, const double (*dash)[N])
-{
-    QPen pen(Colour(colour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(4);
-    if (dash) {
-        QList<qreal> pattern;
-        for (const double d : *dash)
-            pattern << d / width;
-        pen.setDashPattern(pattern);
-    }
-    return pen;
-}
-
-QPen Pen(std::uint32_t colour, double width)
-{
-    return Pen<1>(colour, width, nullptr);
-}
-
-QPointF At(const chart::Point &point)
-{
-    return {point.x, point.y};
-}
-
-QRectF Rect(const chart::Box &box)
-{
-    return {box.x, box.y, box.width, box.height};
-}
-
-/// A text whose anchor point lies on its baseline, as SVG places it.
-void DrawText(QPainter &painter, const chart::Text &text, double size)
-{
-    const QFont font = ChartFont(size);
-    const QString string = QString::fromStdString(text.text);
-    const double width = QFontMetricsF(font).horizontalAdvance(string);
-    double dx = 0;
-    if (text.anchor == chart::Anchor::Middle)
-        dx = -width / 2;
-    else if (text.anchor == chart::Anchor::End)
-        dx = -width;
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(Colour(chart::kInkColour));
-    painter.translate(At(text.at));
-    painter.rotate(text.rotation);
-    painter.drawText(QPointF(dx, 0), string);
-    painter.restore();
-}
-
-void DrawPolyline(QPainter &painter, const std::vector<chart::Point> &points)
-{
-    if (points.empty())
-        return;
-    QPolygonF polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const chart::Point &point : points)
-        polygon << At(point);
-    painter.drawPolyline(polygon);
-}
-
-} // namespace
-
-void PaintChart(QPainter &painter, const chart::Layout &layout, const QRectF &target)
-{
-    const chart::Box &page = layout.picture;
-    const double scale = std::min(target.width() / page.width, target.height() / page.height);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(target.center().x() - page.width * scale / 2, target.center().y() - page.height * scale / 2);
-    painter.scale(scale, scale);
-
-    painter.fillRect(Rect(page), Colour(chart::kBackgroundColour));
-    for (const chart::Box &box : layout.passing)
-        painter.fillRect(Rect(box), Colour(chart::kPassColour));
-
-    for (const auto *ticks : {&layout.xTicks, &layout.yTicks})
-        for (const chart::TickMark &tick : *ticks) {
-            painter.setPen(Pen(chart::kGridColour, chart::kGridWidth));
-            painter.drawLine(At(tick.line.from), At(tick.line.to));
-            DrawText(painter, tick.label, chart::kTickFontSize);
-        }
-    painter.setPen(Pen(chart::kInkColour, chart::kFrameWidth));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(Rect(layout.plot));
-
-    painter.setPen(Pen(chart::kAllowableColour, chart::kSeriesWidth, &chart::kAllowableDash));
-    for (const std::vector<chart::Point> &points : layout.allowable)
-        DrawPolyline(painter, points);
-    // The governing stress under the two answers' own curves, heavier.
-    for (const chart::Curve *curve : {&layout.governing, &layout.stress, &layout.beam}) {
-        painter.setPen(Pen(curve->colour, curve->width));
-        for (const std::vector<chart::Point> &points : curve->lines)
-            DrawPolyline(painter, points);
-    }
-    for (const chart::Layout::ClipMark &mark : layout.clipMarks) {
-        painter.setPen(Pen(mark.colour, chart::kFrameWidth));
-        for (const chart::Line &stroke : mark.strokes)
-            painter.drawLine(At(stroke.from), At(stroke.to));
-    }
-    if (layout.clipNote)
-        DrawText(painter, *layout.clipNote, layout.clipNote->size);
-
-    if (layout.current) {
-        painter.setPen(Pen(chart::kInkColour, chart::kFrameWidth, &chart::kCurrentDash));
-        painter.drawLine(At(layout.current->line.from), At(layout.current->line.to));
-        DrawText(painter, layout.current->note, layout.current->note.size);
-    }
-    DrawText(painter, layout.xTitle, layout.xTitle.size);
-    DrawText(painter, layout.yTitle, layout.yTitle.size);
-
-    for (const chart::LegendEntry &entry : layout.legend) {
-        if (entry.line) {
-            painter.setPen(entry.dashed ? Pen(entry.colour, entry.width, &chart::kAllowableDash)
-                                        : Pen(entry.colour, entry.width));
-            painter.drawLine(At(entry.line->from), At(entry.line->to));
-        }
-        if (entry.swatch)
-            painter.fillRect(Rect(*entry.swatch), Colour(entry.colour));
-        DrawText(painter, entry.text, chart::kNoteFontSize);
-    }
-    painter.restore();
-}
-
-QImage ChartImage(const chart::Layout &layout, int width)
-{
-    const double height = width * layout.picture.height / layout.picture.width;
-    QImage image(width, static_cast<int>(std::lround(height)), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintChart(painter, layout, QRectF(0, 0, image.width(), image.height()));
-    return image;
-}
 
 ChartView::ChartView(QWidget *parent) : QWidget(parent)
 {
@@ -199,12 +47,12 @@ void ChartView::paintEvent(QPaintEvent *)
     PaintChart(painter, *m_layout, QRectF(rect()));
 }
 
-ChartWindow::ChartWindow(CalculationWindow &window)
-    : QWidget(&window, Qt::Window), m_window(window), m_choice(window.designChoice())
+ChartWindow::ChartWindow(CheckSource &source, DesignChoice &choice)
+    : QWidget(&source.window(), Qt::Window), m_source(source), m_choice(choice)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("prubeh"));
-    setWindowTitle(OwnedWindowTitle(QStringLiteral("Průběh napětí"), window));
+    setWindowTitle(OwnedWindowTitle(QStringLiteral("Průběh napětí"), source.window()));
 
     auto *chooser = new GridChooser(m_choice, this);
     auto *calculate = MakeActionButton(QStringLiteral("vypocitat"), QStringLiteral("V&ypočítat"), this);
@@ -313,17 +161,17 @@ void ChartWindow::save(const QString &title, const QString &filterText, const QS
                        const std::string &bytes)
 {
     const std::optional<QString> fileName =
-        m_window.askSaveFileName(this, {title, QDir::currentPath(), {{filterText, pattern}}, pattern.mid(2)});
+        m_source.askSaveFileName(this, {title, QDir::currentPath(), {{filterText, pattern}}, pattern.mid(2)});
     if (!fileName)
         return;
-    if (m_window.isDataFile(*fileName)) {
-        m_window.showMessageFor(this, MessageIcon::Warning, title,
+    if (m_source.isDataFile(*fileName)) {
+        m_source.showMessageFor(this, MessageIcon::Warning, title,
                                 QStringLiteral("„%1“ je soubor vstupních dat tohoto okna; uložte do jiného souboru.")
                                     .arg(QDir::toNativeSeparators(*fileName)));
         return;
     }
     if (const std::optional<std::string> reason = files::SaveOutputFile(ToPath(*fileName), bytes))
-        m_window.showMessageFor(this, MessageIcon::Warning, title,
+        m_source.showMessageFor(this, MessageIcon::Warning, title,
                                 QStringLiteral("Graf nelze zapsat do „%1“: %2")
                                     .arg(QDir::toNativeSeparators(*fileName), QString::fromStdString(*reason)));
 }

@@ -4,30 +4,20 @@
 // writer renders, and exported as that SVG or as a PNG.
 #pragma once
 
+#include "core/chart_layout.h"
 #include "ui/protocol_chart.h"
 
-#include "core/chart_layout.h"
-
-#include <QImage>
 #include <QWidget>
 
 #include <optional>
 
 class QLabel;
-class QPainter;
 class QPushButton;
 
 namespace dilatany::ui {
 
-class CalculationWindow;
+class CheckSource;
 class DesignChoice;
-
-/// Paints a chart layout into `target`, the 900 × 550 picture scaled to fit
-/// with its proportions kept and centred.
-void PaintChart(QPainter &painter, const chart::Layout &layout, const QRectF &target);
-
-/// The layout painted into an image of `width` pixels (the height follows).
-QImage ChartImage(const chart::Layout &layout, int width);
 
 /// The chart as a control: paints its layout, or nothing before one is set.
 class ChartView : public QWidget {
@@ -52,8 +42,9 @@ class ChartWindow : public QWidget, public SheetChartSource {
     Q_OBJECT
 
 public:
-    /// A window of its own, owned by `window` and closed with it; computes at once.
-    explicit ChartWindow(CalculationWindow &window);
+    /// A window of its own, owned by the source's window and closed with it,
+    /// on the choice it shares; computes at once.
+    ChartWindow(CheckSource &source, DesignChoice &choice);
     ~ChartWindow() override;
 
     std::optional<chart::Layout> sheetChart() const override { return m_view->chartLayout(); }
@@ -71,7 +62,7 @@ private:
     /// Asks for a file name through the window's dialogs and saves `bytes` there.
     void save(const QString &title, const QString &filterText, const QString &pattern, const std::string &bytes);
 
-    CalculationWindow &m_window;
+    CheckSource &m_source;
     DesignChoice &m_choice;
     ChartView *m_view = nullptr;
     QLabel *m_message = nullptr;

@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "ui/calculation_window.h"
+#include "ui/check_source.h"
 #include "ui/controls.h"
 
 #include <QApplication>
@@ -66,28 +66,28 @@ QString UnitText(const InputField &field)
     return unit;
 }
 
-QString OwnedWindowTitle(const QString &title, const CalculationWindow &window)
+QString OwnedWindowTitle(const QString &title, const QWidget &window)
 {
     return title + QStringLiteral(" – ") + window.windowTitle();
 }
 
-DesignChoice::DesignChoice(CalculationWindow &window) : QObject(&window), m_window(window)
+DesignChoice::DesignChoice(CheckSource &source, QObject *parent) : QObject(parent), m_source(source)
 {
-    const std::vector<const InputField *> fields = window.inputsInTabOrder();
+    const std::vector<const InputField *> fields = source.inputsInTabOrder();
     if (!fields.empty())
         choose(fields.front());
-    connect(&window, &CalculationWindow::calculated, this, [this] {
+    connect(&source, &CheckSource::calculated, this, [this] {
         if (m_wantRuns || m_wantChart)
             compute();
     });
-    connect(&window, &CalculationWindow::inputsChanged, this, [this] {
+    connect(&source, &CheckSource::inputsChanged, this, [this] {
         if (m_stale || !m_answer.field)
             return;
         m_stale = true;
         Q_EMIT staleChanged();
     });
     // The passing runs and the shading are the governing criterion's.
-    connect(&window, &CalculationWindow::criterionChanged, this, [this] {
+    connect(&source, &CheckSource::criterionChanged, this, [this] {
         if (m_wantRuns || m_wantChart)
             compute();
     });
@@ -99,7 +99,7 @@ void DesignChoice::choose(const InputField *field)
     m_grid = {};
     m_gridNote.clear();
     if (field) {
-        const std::string text = m_window.inputTexts()[field->index];
+        const std::string text = m_source.inputTexts()[field->index];
         if (const std::optional<design::Grid> grid = design::DefaultGrid(*field, text))
             m_grid = {FromUtf8(design::DecimalText(grid->from())), FromUtf8(design::DecimalText(grid->to())),
                       FromUtf8(design::DecimalText(grid->step()))};
@@ -121,7 +121,7 @@ void DesignChoice::setGrid(const GridTexts &grid)
 void DesignChoice::compute()
 {
     DesignAnswer answer;
-    answer.texts = m_window.inputTexts();
+    answer.texts = m_source.inputTexts();
     answer.field = m_field;
     const auto finish = [&] {
         m_answer = std::move(answer);
@@ -159,7 +159,7 @@ void DesignChoice::compute()
         answer.reserve = std::get<design::MinimumReserve>(read).percent;
     }
     std::variant<design::GridRun, std::string> run =
-        design::PrepareGridRun(answer.texts, *m_field, answer.grid, m_window.criterion());
+        design::PrepareGridRun(answer.texts, *m_field, answer.grid, m_source.criterion());
     if (const auto *message = std::get_if<std::string>(&run)) {
         answer.refusal = FromUtf8(*message);
         return finish();
@@ -179,7 +179,7 @@ GridChooser::GridChooser(DesignChoice &choice, QWidget *parent) : QWidget(parent
 
     m_input = new QComboBox(this);
     m_input->setObjectName(QStringLiteral("vstup"));
-    for (const InputField *field : choice.window().inputsInTabOrder())
+    for (const InputField *field : choice.source().inputsInTabOrder())
         m_input->addItem(FromUtf8(TrimmedCaption(*field)), int(field->index));
     m_layout->addWidget(CaptionFor(m_input, QStringLiteral("&Vstup:"), this), 0, 0);
     m_layout->addWidget(m_input, 0, 1, 1, 2);
@@ -223,7 +223,7 @@ void GridChooser::showChoice()
 
 void GridChooser::onInputChosen(int item)
 {
-    m_choice.choose(FindField(m_choice.window().shape(), m_input->itemData(item).toInt()));
+    m_choice.choose(FindField(m_choice.source().shape(), m_input->itemData(item).toInt()));
     Q_EMIT computeAsked();
 }
 

@@ -24,7 +24,7 @@ class QLineEdit;
 
 namespace dilatany::ui {
 
-class CalculationWindow;
+class CheckSource;
 
 /// The note a window of the menu "Návrh" shows once a box changed after it computed.
 inline const QString kStaleNote = QStringLiteral("Údaje se od výpočtu změnily; čísla platí pro dřívější texty.");
@@ -50,7 +50,7 @@ QString UnitText(const InputField &field);
 
 /// The title of a window of the menu "Návrh": its own and its calculation
 /// window's ("Průběh napětí – Dilatan U").
-QString OwnedWindowTitle(const QString &title, const CalculationWindow &window);
+QString OwnedWindowTitle(const QString &title, const QWidget &window);
 
 /// The texts a user gives for a grid, in the unit of the chosen box.
 struct GridTexts {
@@ -75,9 +75,9 @@ class DesignChoice : public QObject {
 
 public:
     /// Starts with the first box in the window's Tab order and its default grid.
-    explicit DesignChoice(CalculationWindow &window);
+    DesignChoice(CheckSource &source, QObject *parent);
 
-    CalculationWindow &window() const { return m_window; }
+    CheckSource &source() const { return m_source; }
 
     const InputField *field() const { return m_field; }
     const GridTexts &grid() const { return m_grid; }
@@ -116,7 +116,7 @@ Q_SIGNALS:
     void staleChanged();
 
 private:
-    CalculationWindow &m_window;
+    CheckSource &m_source;
     const InputField *m_field = nullptr;
     GridTexts m_grid;
     QString m_gridNote;

@@ -2,7 +2,7 @@
 #include "ui/details_window.h"
 
 #include "core/check_record.h"
-#include "ui/calculation_window.h"
+#include "ui/check_source.h"
 #include "ui/design_choice.h"
 #include "views/trace_text.h"
 
@@ -13,11 +13,11 @@
 
 namespace dilatany::ui {
 
-DetailsWindow::DetailsWindow(CalculationWindow &window) : QWidget(&window, Qt::Window), m_window(window)
+DetailsWindow::DetailsWindow(CheckSource &source) : QWidget(&source.window(), Qt::Window), m_source(source)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("podrobnosti"));
-    setWindowTitle(OwnedWindowTitle(QStringLiteral("Podrobnosti výpočtu"), window));
+    setWindowTitle(OwnedWindowTitle(QStringLiteral("Podrobnosti výpočtu"), source.window()));
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("vypocet"));
@@ -36,22 +36,17 @@ DetailsWindow::DetailsWindow(CalculationWindow &window) : QWidget(&window, Qt::W
     layout->addWidget(m_text, 1);
     layout->addWidget(m_stale);
 
-    connect(&window, &CalculationWindow::calculated, this, &DetailsWindow::refresh);
-    connect(&window, &CalculationWindow::inputsChanged, this, &DetailsWindow::onInputsChanged);
-    connect(&window, &CalculationWindow::criterionChanged, this, &DetailsWindow::refresh);
+    connect(&source, &CheckSource::calculated, this, &DetailsWindow::showRecord);
+    connect(&source, &CheckSource::inputsChanged, this, &DetailsWindow::onInputsChanged);
+    connect(&source, &CheckSource::criterionChanged, this, [this] { showRecord(m_source.record()); });
 
-    refresh();
+    showRecord(source.record());
     const int lineHeight = m_text->fontMetrics().height();
     resize(m_text->fontMetrics().horizontalAdvance(QString(100, QLatin1Char('0'))), 40 * lineHeight);
 }
 
-void DetailsWindow::refresh()
+void DetailsWindow::showRecord(const CheckRecord &record)
 {
-    // The window's own record of its last "Výpočet" where it still holds.
-    const InputTexts texts = m_window.inputTexts();
-    const std::optional<CheckRecord> &last = m_window.lastRecord();
-    const bool current = last && last->texts == texts && last->judgement.criterion == m_window.criterion();
-    const CheckRecord record = current ? *last : ComputeCheck(texts, m_window.criterion());
     const std::string text = views::TraceText(record, views::TextsFrom::Window);
     m_text->setPlainText(QString::fromStdString(text));
     m_stale->hide();

@@ -8,24 +8,28 @@
 class QLabel;
 class QPlainTextEdit;
 
+namespace dilatany {
+struct CheckRecord;
+}
+
 namespace dilatany::ui {
 
-class CalculationWindow;
+class CheckSource;
 
 class DetailsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// A window of its own, owned by `window` and closed with it; computes at once.
-    explicit DetailsWindow(CalculationWindow &window);
-
-    /// Computes the window's present texts again; the note goes.
-    void refresh();
+    /// A window of its own, owned by the source's window and closed with it;
+    /// shows the record of the present texts at once.
+    explicit DetailsWindow(CheckSource &source);
 
 private:
+    /// Shows a record of the window's texts; the note goes.
+    void showRecord(const CheckRecord &record);
     void onInputsChanged();
 
-    CalculationWindow &m_window;
+    CheckSource &m_source;
     QPlainTextEdit *m_text = nullptr;
     QLabel *m_stale = nullptr;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/protocol_pdf.h"
 
-#include "ui/chart_window.h"
+#include "ui/chart_paint.h"
 #include "ui/program_fonts.h"
 #include "ui/protocol_chart.h"
 

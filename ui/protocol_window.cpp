@@ -5,6 +5,7 @@
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "ui/calculation_window.h"
+#include "ui/check_source.h"
 #include "ui/controls.h"
 #include "ui/drawing.h"
 #include "ui/program_settings.h"
@@ -93,34 +94,6 @@ std::optional<QString> Save(const QString &fileName, std::string_view bytes)
 
 } // namespace
 
-/// Marks the span of one modal dialog of the form. The dialog is a child of
-/// the form, and the form a child of its calculation window, so neither may
-/// be deleted while it runs: a close of either that comes meanwhile (a screen
-/// reader can still press "Konec") is put off until the dialog has returned.
-class ProtocolWindow::DialogSpan {
-public:
-    explicit DialogSpan(ProtocolWindow &form) : m_form(form) { ++m_form.m_dialogsRunning; }
-    ~DialogSpan()
-    {
-        if (--m_form.m_dialogsRunning > 0)
-            return;
-        if (m_form.m_windowClosePutOff) {
-            m_form.m_windowClosePutOff = false;
-            QMetaObject::invokeMethod(
-                &m_form.m_window, [window = &m_form.m_window] { window->close(); }, Qt::QueuedConnection);
-        } else if (m_form.m_closePutOff) {
-            m_form.m_closePutOff = false;
-            QMetaObject::invokeMethod(
-                &m_form, [form = &m_form] { form->close(); }, Qt::QueuedConnection);
-        }
-    }
-    DialogSpan(const DialogSpan &) = delete;
-    DialogSpan &operator=(const DialogSpan &) = delete;
-
-private:
-    ProtocolWindow &m_form;
-};
-
 ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
     : QWidget(&window, Qt::Window), m_window(window), m_dialogs(dialogs)
 {
@@ -207,7 +180,7 @@ views::ReportData ProtocolWindow::sheetData() const
     else
         sheet.noHash = std::get<files::FileError>(bytes).message;
     sheet.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    sheet.record = ComputeCheck(texts, m_window.criterion());
+    sheet.record = m_window.source().record();
     if (const std::optional<chart::Layout> chart = OpenChart(m_window))
         sheet.chartSvg = views::ChartSvg(*chart);
     sheet.project = projectBlock();
@@ -242,28 +215,27 @@ void ProtocolWindow::save(bool pdf)
                                     pdf ? QStringLiteral("pdf") : QStringLiteral("html")};
     std::optional<QString> fileName;
     {
-        const DialogSpan span(*this);
+        const ModalDialogs::Span span(m_modal);
         fileName = m_dialogs.saveFileName(this, request);
     }
     if (!fileName)
         return;
     if (m_window.isDataFile(*fileName)) {
-        const DialogSpan span(*this);
+        const ModalDialogs::Span span(m_modal);
         m_dialogs.showMessage(this, MessageIcon::Warning, kTitle,
                               QStringLiteral("„%1“ je soubor vstupních dat okna; protokol uložte do jiného souboru.")
                                   .arg(QDir::toNativeSeparators(*fileName)));
         return;
     }
     if (const std::optional<QString> error = pdf ? writePdf(*fileName) : writeHtml(*fileName)) {
-        const DialogSpan span(*this);
+        const ModalDialogs::Span span(m_modal);
         m_dialogs.showMessage(this, MessageIcon::Warning, kTitle, *error);
     }
 }
 
 bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::Close && m_dialogsRunning > 0) {
-        m_windowClosePutOff = true;
+    if (watched == &m_window && event->type() == QEvent::Close && m_modal.putOff(m_window)) {
         event->ignore();
         return true;
     }
@@ -272,8 +244,7 @@ bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ProtocolWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_dialogsRunning > 0) {
-        m_closePutOff = true;
+    if (m_modal.putOff(*this)) {
         event->ignore();
         return;
     }

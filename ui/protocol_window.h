@@ -3,6 +3,7 @@
 // block, and the sheet of the window's box texts saved as PDF or as HTML.
 #pragma once
 
+#include "ui/modal_dialogs.h"
 #include "views/sheet.h"
 
 #include <QString>
@@ -46,17 +47,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    class DialogSpan;
-
     void onFieldEdited();
     void save(bool pdf);
 
     CalculationWindow &m_window;
     UserDialogs &m_dialogs;
     std::array<QLineEdit *, 8> m_fields{};
-    int m_dialogsRunning = 0;
-    bool m_windowClosePutOff = false; // the calculation window's close, put off
-    bool m_closePutOff = false;       // this form's own close, put off
+    ModalDialogs m_modal; // the form's dialogs; closes of it and of its window wait for them
 };
 
 } // namespace dilatany::ui

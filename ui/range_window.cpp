@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/range_window.h"
 
-#include "ui/calculation_window.h"
+#include "ui/check_source.h"
 #include "ui/controls.h"
 #include "ui/design_choice.h"
 
@@ -34,12 +34,12 @@ QString RunText(const design::Grid &grid, const design::PassingRun &run, const I
 
 } // namespace
 
-RangeWindow::RangeWindow(CalculationWindow &window)
-    : QWidget(&window, Qt::Window), m_window(window), m_choice(window.designChoice())
+RangeWindow::RangeWindow(CheckSource &source, DesignChoice &choice)
+    : QWidget(&source.window(), Qt::Window), m_source(source), m_choice(choice)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("rozsah"));
-    setWindowTitle(OwnedWindowTitle(QStringLiteral("Rozsah vyhovujících hodnot"), window));
+    setWindowTitle(OwnedWindowTitle(QStringLiteral("Rozsah vyhovujících hodnot"), source.window()));
 
     auto *chooser = new GridChooser(m_choice, this);
     m_reserve = new QLineEdit(m_choice.reserve(), this);
@@ -164,7 +164,7 @@ void RangeWindow::putIntoBox(bool last)
     if (row < 0 || !answer.grid || static_cast<std::size_t>(row) >= answer.answer.runs.size())
         return;
     const design::PassingRun &run = answer.answer.runs[static_cast<std::size_t>(row)];
-    m_window.setInputText(answer.field->index, FromUtf8(answer.grid->Text(last ? run.last : run.first)));
+    m_source.setInputText(answer.field->index, FromUtf8(answer.grid->Text(last ? run.last : run.first)));
 }
 
 } // namespace dilatany::ui

@@ -14,15 +14,16 @@ class QPushButton;
 
 namespace dilatany::ui {
 
-class CalculationWindow;
+class CheckSource;
 class DesignChoice;
 
 class RangeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// A window of its own, owned by `window` and closed with it; computes at once.
-    explicit RangeWindow(CalculationWindow &window);
+    /// A window of its own, owned by the source's window and closed with it,
+    /// on the choice it shares; computes at once.
+    RangeWindow(CheckSource &source, DesignChoice &choice);
     ~RangeWindow() override;
 
 private:
@@ -33,7 +34,7 @@ private:
     /// Puts the first (or last) value of the chosen run into the box.
     void putIntoBox(bool last);
 
-    CalculationWindow &m_window;
+    CheckSource &m_source;
     DesignChoice &m_choice;
     QLineEdit *m_reserve = nullptr;
     QLabel *m_message = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/svg_chart.h"
 
+#include "views/chart_style.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -8,6 +10,7 @@ namespace dilatany::views {
 namespace {
 
 using chart::Anchor;
+namespace style = chart_style;
 
 // Coordinates to a hundredth of a user unit.
 std::string Num(double v)
@@ -95,28 +98,28 @@ std::string ChartSvg(const chart::Layout &layout)
            Num(page.width) + " " + Num(page.height) + "\" font-family=\"Arial, Helvetica, sans-serif\">\n";
     svg += "<title>" + XmlEscape(layout.title) + "</title>\n";
     svg += "<rect x=\"" + Short(page.x) + "\" y=\"" + Short(page.y) + "\" width=\"" + Num(page.width) + "\" height=\"" +
-           Num(page.height) + "\" fill=\"" + Colour(chart::kBackgroundColour) + "\" stroke=\"none\"/>\n";
+           Num(page.height) + "\" fill=\"" + Colour(style::kBackground) + "\" stroke=\"none\"/>\n";
 
     int run = 0;
     for (const chart::Box &box : layout.passing)
         svg += "<rect id=\"pass-" + std::to_string(++run) + "\" x=\"" + Num(box.x) + "\" y=\"" + Num(box.y) +
                "\" width=\"" + Num(box.width) + "\" height=\"" + Num(box.height) + "\" fill=\"" +
-               Colour(chart::kPassColour) + "\" stroke=\"none\"/>\n";
+               Colour(style::Colour(chart::Ink::Passing)) + "\" stroke=\"none\"/>\n";
 
-    svg += "<g id=\"ticks\" font-size=\"" + Short(chart::kTickFontSize) + "\" fill=\"" + Colour(chart::kInkColour) +
-           "\">\n";
+    svg += "<g id=\"ticks\" font-size=\"" + Short(style::FontSize(chart::TextRole::Tick)) + "\" fill=\"" +
+           Colour(style::kInk) + "\">\n";
     for (const auto *ticks : {&layout.xTicks, &layout.yTicks})
         for (const chart::TickMark &tick : *ticks) {
             svg += "<line x1=\"" + Num(tick.line.from.x) + "\" y1=\"" + Num(tick.line.from.y) + "\" x2=\"" +
-                   Num(tick.line.to.x) + "\" y2=\"" + Num(tick.line.to.y) + "\" stroke=\"" +
-                   Colour(chart::kGridColour) + "\" stroke-width=\"" + Short(chart::kGridWidth) + "\"/>\n";
+                   Num(tick.line.to.x) + "\" y2=\"" + Num(tick.line.to.y) + "\" stroke=\"" + Colour(style::kGrid) +
+                   "\" stroke-width=\"" + Short(style::kGridWidth) + "\"/>\n";
             svg += "<text x=\"" + Num(tick.label.at.x) + "\" y=\"" + Num(tick.label.at.y) + "\" text-anchor=\"" +
                    AnchorName(tick.label.anchor) + "\">" + XmlEscape(tick.label.text) + "</text>\n";
         }
     svg += "</g>\n";
     svg += "<rect x=\"" + Num(plot.x) + "\" y=\"" + Num(plot.y) + "\" width=\"" + Num(plot.width) + "\" height=\"" +
-           Num(plot.height) + "\" fill=\"none\" stroke=\"" + Colour(chart::kInkColour) + "\" stroke-width=\"" +
-           Short(chart::kFrameWidth) + "\"/>\n";
+           Num(plot.height) + "\" fill=\"none\" stroke=\"" + Colour(style::kInk) + "\" stroke-width=\"" +
+           Short(style::kFrameWidth) + "\"/>\n";
 
     // Each series broken where a value faulted: "stress", "stress-2", ….
     auto series = [&](const std::string &id, std::uint32_t colour, double width, const std::string &dash,
@@ -132,15 +135,17 @@ std::string ChartSvg(const chart::Layout &layout)
             svg += Polyline(partId, colour, width, dash, points);
         }
     };
-    series("allowable", chart::kAllowableColour, chart::kSeriesWidth, Dash(chart::kAllowableDash), layout.allowable);
+    series("allowable", style::Colour(chart::Ink::Allowable), style::kSeriesWidth, Dash(style::kAllowableDash),
+           layout.allowable);
     // The governing stress under the two answers' own curves, heavier.
-    series("governing", layout.governing.colour, layout.governing.width, "", layout.governing.lines);
-    series("stress", layout.stress.colour, layout.stress.width, "", layout.stress.lines);
-    series("beam", layout.beam.colour, layout.beam.width, "", layout.beam.lines);
+    series("governing", style::Colour(layout.governing.ink), style::LineWidth(layout.governing.heavy), "",
+           layout.governing.lines);
+    series("stress", style::Colour(layout.stress.ink), style::LineWidth(layout.stress.heavy), "", layout.stress.lines);
+    series("beam", style::Colour(layout.beam.ink), style::LineWidth(layout.beam.heavy), "", layout.beam.lines);
     if (!layout.clipMarks.empty()) {
-        svg += "<g id=\"clipped\" fill=\"none\" stroke-width=\"" + Short(chart::kFrameWidth) + "\">\n";
+        svg += "<g id=\"clipped\" fill=\"none\" stroke-width=\"" + Short(style::kFrameWidth) + "\">\n";
         for (const chart::Layout::ClipMark &mark : layout.clipMarks) {
-            svg += "<path stroke=\"" + Colour(mark.colour) + "\" d=\"";
+            svg += "<path stroke=\"" + Colour(style::Colour(mark.ink)) + "\" d=\"";
             for (const chart::Line &stroke : mark.strokes)
                 svg += "M" + Num(stroke.from.x) + "," + Num(stroke.from.y) + " L" + Num(stroke.to.x) + "," +
                        Num(stroke.to.y) + (&stroke == &mark.strokes.back() ? "" : " ");
@@ -148,38 +153,41 @@ std::string ChartSvg(const chart::Layout &layout)
         }
         svg += "</g>\n";
         const chart::Text &note = *layout.clipNote;
-        svg += "<text x=\"" + Num(note.at.x) + "\" y=\"" + Num(note.at.y) + "\" font-size=\"" + Short(note.size) +
-               "\" text-anchor=\"" + AnchorName(note.anchor) + "\">" + XmlEscape(note.text) + "</text>\n";
+        svg += "<text x=\"" + Num(note.at.x) + "\" y=\"" + Num(note.at.y) + "\" font-size=\"" +
+               Short(style::FontSize(note.role)) + "\" text-anchor=\"" + AnchorName(note.anchor) + "\">" +
+               XmlEscape(note.text) + "</text>\n";
     }
 
     if (layout.current) {
         const chart::Line &line = layout.current->line;
         const chart::Text &note = layout.current->note;
         svg += "<line id=\"current\" x1=\"" + Num(line.from.x) + "\" y1=\"" + Num(line.from.y) + "\" x2=\"" +
-               Num(line.to.x) + "\" y2=\"" + Num(line.to.y) + "\" stroke=\"" + Colour(chart::kInkColour) +
-               "\" stroke-width=\"" + Short(chart::kFrameWidth) + "\"" + Dash(chart::kCurrentDash) + "/>\n";
-        svg += "<text x=\"" + Num(note.at.x) + "\" y=\"" + Num(note.at.y) + "\" font-size=\"" + Short(note.size) +
-               "\">" + XmlEscape(note.text) + "</text>\n";
+               Num(line.to.x) + "\" y2=\"" + Num(line.to.y) + "\" stroke=\"" + Colour(style::kInk) +
+               "\" stroke-width=\"" + Short(style::kFrameWidth) + "\"" + Dash(style::kCurrentDash) + "/>\n";
+        svg += "<text x=\"" + Num(note.at.x) + "\" y=\"" + Num(note.at.y) + "\" font-size=\"" +
+               Short(style::FontSize(note.role)) + "\">" + XmlEscape(note.text) + "</text>\n";
     }
 
     const chart::Text &xTitle = layout.xTitle, &yTitle = layout.yTitle;
-    svg += "<text x=\"" + Num(xTitle.at.x) + "\" y=\"" + Num(xTitle.at.y) + "\" font-size=\"" + Short(xTitle.size) +
-           "\" text-anchor=\"" + AnchorName(xTitle.anchor) + "\">" + XmlEscape(xTitle.text) + "</text>\n";
-    svg += "<text x=\"" + Short(yTitle.at.x) + "\" y=\"" + Num(yTitle.at.y) + "\" font-size=\"" + Short(yTitle.size) +
-           "\" text-anchor=\"" + AnchorName(yTitle.anchor) + "\" transform=\"rotate(" + Short(yTitle.rotation) + " " +
-           Short(yTitle.at.x) + " " + Num(yTitle.at.y) + ")\">" + XmlEscape(yTitle.text) + "</text>\n";
+    svg += "<text x=\"" + Num(xTitle.at.x) + "\" y=\"" + Num(xTitle.at.y) + "\" font-size=\"" +
+           Short(style::FontSize(xTitle.role)) + "\" text-anchor=\"" + AnchorName(xTitle.anchor) + "\">" +
+           XmlEscape(xTitle.text) + "</text>\n";
+    svg += "<text x=\"" + Short(yTitle.at.x) + "\" y=\"" + Num(yTitle.at.y) + "\" font-size=\"" +
+           Short(style::FontSize(yTitle.role)) + "\" text-anchor=\"" + AnchorName(yTitle.anchor) +
+           "\" transform=\"rotate(" + Short(yTitle.rotation) + " " + Short(yTitle.at.x) + " " + Num(yTitle.at.y) +
+           ")\">" + XmlEscape(yTitle.text) + "</text>\n";
 
-    svg += "<g id=\"legend\" font-size=\"" + Short(chart::kNoteFontSize) + "\">\n";
+    svg += "<g id=\"legend\" font-size=\"" + Short(style::FontSize(chart::TextRole::Note)) + "\">\n";
     for (const chart::LegendEntry &entry : layout.legend) {
         if (entry.line)
             svg += "<line x1=\"" + Short(entry.line->from.x) + "\" y1=\"" + Short(entry.line->from.y) + "\" x2=\"" +
                    Short(entry.line->to.x) + "\" y2=\"" + Short(entry.line->to.y) + "\" stroke=\"" +
-                   Colour(entry.colour) + "\" stroke-width=\"" + Short(entry.width) + "\"" +
-                   (entry.dashed ? Dash(chart::kAllowableDash) : "") + "/>";
+                   Colour(style::Colour(entry.ink)) + "\" stroke-width=\"" + Short(style::LineWidth(entry.heavy)) +
+                   "\"" + (entry.dashed ? Dash(style::kAllowableDash) : "") + "/>";
         if (entry.swatch)
             svg += "<rect x=\"" + Short(entry.swatch->x) + "\" y=\"" + Short(entry.swatch->y) + "\" width=\"" +
                    Short(entry.swatch->width) + "\" height=\"" + Short(entry.swatch->height) + "\" fill=\"" +
-                   Colour(entry.colour) + "\" stroke=\"none\"/>";
+                   Colour(style::Colour(entry.ink)) + "\" stroke=\"none\"/>";
         svg += "<text x=\"" + Short(entry.text.at.x) + "\" y=\"" + Short(entry.text.at.y) + "\">" +
                XmlEscape(entry.text.text) + "</text>\n";
     }

@@ -48,7 +48,7 @@ void ExpectReadableTicks(const std::vector<Tick> &ticks, bool horizontal)
     if (horizontal) {
         const double spacing = ticks[1].position - ticks[0].position;
         for (const Tick &t : ticks)
-            EXPECT_LE(static_cast<double>(t.label.size()) * 0.6 * kTickFontSize, spacing) << t.label;
+            EXPECT_LE(static_cast<double>(t.label.size()) * kTickCharWidth, spacing) << t.label;
     }
 }
 
@@ -280,7 +280,7 @@ TEST(SweepChart, a_stress_far_above_the_allowable_is_cut_at_the_axis_reach_and_m
         EXPECT_DOUBLE_EQ(layout.stress.lines[0].front().y, kTop);
         // One arrow where the curve starts above the plot, none for the allowable line.
         ASSERT_EQ(layout.clipMarks.size(), 1u);
-        EXPECT_EQ(layout.clipMarks[0].colour, kStressColour);
+        EXPECT_EQ(layout.clipMarks[0].ink, Ink::Method);
         EXPECT_DOUBLE_EQ(layout.clipMarks[0].strokes[0].to.y, kTop + 2); // the tip, just inside the edge
         ASSERT_TRUE(layout.clipNote);
         ASSERT_EQ(layout.allowable.size(), 1u);

@@ -3,6 +3,8 @@
 // the faults and a beam check that never ran, and the status sentence of each.
 #include "core/criterion.h"
 
+#include "core/check_record.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -114,6 +116,55 @@ TEST(Criterion, keys_and_names_go_both_ways)
     EXPECT_FALSE(CriterionFromKey("Beam"));
     EXPECT_FALSE(CriterionFromKey(""));
     EXPECT_EQ(CriterionName(Criterion::Stricter), "přísnější z obou");
+}
+
+void ExpectSameAnswer(const Answer &a, const Answer &b)
+{
+    EXPECT_EQ(a.source, b.source);
+    EXPECT_EQ(a.result.has_value(), b.result.has_value());
+    if (a.result && b.result) {
+        EXPECT_EQ(a.result->allowable, b.result->allowable);
+        EXPECT_EQ(a.result->stress, b.result->stress);
+        EXPECT_EQ(a.result->reserve, b.result->reserve);
+        EXPECT_EQ(a.result->fails, b.result->fails);
+    }
+    EXPECT_EQ(a.fault, b.fault);
+    EXPECT_EQ(a.faultAt, b.faultAt);
+    EXPECT_EQ(a.unreadable, b.unreadable);
+}
+
+// A window judges its record again when the criterion changes; it must read
+// as the record computed under that criterion from the start.
+TEST(JudgedAgain, gives_the_judgement_a_record_computed_under_the_criterion_has)
+{
+    InputTexts failing = DefaultTexts(Shape::LBend);
+    failing[3] = "190";
+    InputTexts faulting = DefaultTexts(Shape::ULoop);
+    faulting[13] = "0";
+    InputTexts unreadable = DefaultTexts(Shape::ULoop);
+    unreadable[1] = "tvrdé";
+    const struct {
+        const char *name;
+        InputTexts texts;
+    } sets[] = {{"U-loop", DefaultTexts(Shape::ULoop)},
+                {"L-bend", DefaultTexts(Shape::LBend)},
+                {"failing", failing},
+                {"faulting", faulting},
+                {"unreadable", unreadable}};
+    for (const auto &set : sets)
+        for (const Criterion from : Criteria())
+            for (const Criterion to : Criteria()) {
+                SCOPED_TRACE(std::string(set.name) + " " + std::string(CriterionKey(from)) + " -> " +
+                             std::string(CriterionKey(to)));
+                const Judgement again = JudgedAgain(ComputeCheck(set.texts, from), to).judgement;
+                const Judgement fresh = ComputeCheck(set.texts, to).judgement;
+                EXPECT_EQ(again.criterion, to);
+                ExpectSameAnswer(again.governing, fresh.governing);
+                ASSERT_EQ(again.other.has_value(), fresh.other.has_value());
+                if (again.other)
+                    ExpectSameAnswer(*again.other, *fresh.other);
+                EXPECT_EQ(StatusSentence(again), StatusSentence(fresh));
+            }
 }
 
 } // namespace

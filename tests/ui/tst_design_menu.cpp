@@ -5,7 +5,11 @@
 // by Tab and by an access key, with its caption as its accessible name.
 #include "ui_test_support.h"
 
+#include "core/check_record.h"
+#include "ui/check_source.h"
 #include "ui/design_choice.h"
+#include "ui/protocol_window.h"
+#include "views/trace_text.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -15,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
 
 using namespace dilatany;
 using namespace dilatany::ui;
@@ -57,6 +62,24 @@ QList<QWidget *> TabCycle(QWidget *start)
             widget = widget->nextInFocusChain();
     } while (widget != start && cycle.size() < 100);
     return cycle;
+}
+
+/// The text of the details window.
+QString DetailsText(QWidget *details)
+{
+    return Find<QPlainTextEdit>(details, QStringLiteral("vypocet"))->toPlainText();
+}
+
+QString TraceOf(const CheckRecord &record)
+{
+    return QString::fromStdString(views::TraceText(record, views::TextsFrom::Window));
+}
+
+/// The form "Protokol" of a calculation window, opened from its menu.
+ProtocolWindow *OpenProtocol(CalculationWindow *window)
+{
+    OpenOwned(window, QStringLiteral("protokol"));
+    return window->findChild<ProtocolWindow *>(QStringLiteral("protokol"));
 }
 
 } // namespace
@@ -252,6 +275,84 @@ private Q_SLOTS:
             QTest::keyClick(owned, key.toLatin1(), Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), label->buddy());
         }
+    }
+
+    void one_calculation_computes_one_record_that_every_open_view_shows_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::newRow("U-loop") << int(Shape::ULoop);
+        QTest::newRow("L-bend") << int(Shape::LBend);
+    }
+    void one_calculation_computes_one_record_that_every_open_view_shows()
+    {
+        QFETCH(int, shape);
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
+        CheckSource &source = window->source();
+        QWidget *details = OpenOwned(window, QStringLiteral("podrobnosti"));
+        QWidget *range = OpenOwned(window, QStringLiteral("rozsah"));
+        QWidget *chart = OpenOwned(window, QStringLiteral("prubeh"));
+        ProtocolWindow *protocol = OpenProtocol(window);
+        QVERIFY(details && range && chart && protocol);
+        Type(Find<QLineEdit>(window, QStringLiteral("Text1(3)")), QStringLiteral("80"));
+
+        QSignalSpy handed(&source, &CheckSource::calculated);
+        const int before = source.recordsComputed();
+        QVERIFY(Click(window, QStringLiteral("Command1")));
+        QCOMPARE(source.recordsComputed(), before + 1);
+        QCOMPARE(handed.count(), 1);
+        const CheckRecord &record = source.record();
+        QCOMPARE(record.texts, Boxes(window));
+        QCOMPARE(record.texts[3], std::string("80"));
+
+        // The labels, the details, the sweep of both design windows and the
+        // sheet all stand on that record; none of them computed it again.
+        QCOMPARE(Results(window)[1], QString::fromStdString(record.judgement.governing.Texts().stress));
+        QCOMPARE(DetailsText(details), TraceOf(record));
+        QCOMPARE(window->designChoice().answer().texts, record.texts);
+        QCOMPARE(TraceOf(protocol->sheetData().record), TraceOf(record));
+        QCOMPARE(source.recordsComputed(), before + 1);
+
+        // Each click is a calculation of its own, the same texts included.
+        QVERIFY(Click(window, QStringLiteral("Command1")));
+        QCOMPARE(source.recordsComputed(), before + 2);
+        QCOMPARE(handed.count(), 2);
+    }
+
+    void views_that_ask_between_calculations_share_one_record()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::LBend);
+        CheckSource &source = window->source();
+        QVERIFY(Click(window, QStringLiteral("Command1")));
+        const int clicked = source.recordsComputed();
+        ProtocolWindow *protocol = OpenProtocol(window);
+        QWidget *details = OpenOwned(window, QStringLiteral("podrobnosti"));
+        // Still the texts of the click: its record, not a new one.
+        QCOMPARE(TraceOf(protocol->sheetData().record), DetailsText(details));
+        QCOMPARE(source.recordsComputed(), clicked);
+
+        // New texts without a click: the first view that asks computes their
+        // record, and the next one takes it.
+        Type(Find<QLineEdit>(window, QStringLiteral("Text1(3)")), QStringLiteral("70"));
+        const QString sheet = TraceOf(protocol->sheetData().record);
+        QCOMPARE(source.recordsComputed(), clicked + 1);
+        QVERIFY(sheet.contains(QStringLiteral("70")));
+        QCOMPARE(TraceOf(source.record()), sheet);
+        QCOMPARE(source.recordsComputed(), clicked + 1);
+    }
+
+    void another_criterion_judges_the_record_again_without_computing_it()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+        CheckSource &source = window->source();
+        QWidget *details = OpenOwned(window, QStringLiteral("podrobnosti"));
+        QVERIFY(Click(window, QStringLiteral("Command1")));
+        const int clicked = source.recordsComputed();
+        QAction *beam = window->findChild<QAction *>(QStringLiteral("kriteriumNosniky"));
+        QVERIFY(beam);
+        beam->trigger();
+        QCOMPARE(source.recordsComputed(), clicked);
+        QCOMPARE(source.record().judgement.criterion, Criterion::Beam);
+        QCOMPARE(DetailsText(details), TraceOf(ComputeCheck(Boxes(window), Criterion::Beam)));
     }
 
 private:
