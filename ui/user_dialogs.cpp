@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QObject>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 namespace dilatany::ui {
@@ -74,6 +76,13 @@ void QtUserDialogs::showMessage(QWidget *parent, MessageIcon icon, const QString
     box.exec();
 }
 
+bool QtUserDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void QtUserDialogs::prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -92,7 +101,7 @@ void QtUserDialogs::prepareFileDialog(QFileDialog &dialog, const FileDialogReque
         for (int i = 0; i < request.filters.size() && i < combo->count(); ++i)
             combo->setItemText(i, request.filters.at(i).text);
     }
-    dialog.selectFile(QString());
+    dialog.selectFile(request.fileName);
 }
 
 } // namespace dilatany::ui
