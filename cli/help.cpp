@@ -64,9 +64,11 @@ constexpr std::string_view kBeamAndCriterion =
 
 constexpr std::string_view kSheetAndRules =
     "ÚDAJE STAVBY jsou řádky protokolu, každý nejvýše jednou: --stavba TEXT,\n"
-    "--objekt TEXT, --zakazka TEXT, --priloha TEXT (příloha č.), --revize TEXT,\n"
-    "--vypracoval JMÉNO, --kontroloval JMÉNO, --datum TEXT; vynechané zůstanou\n"
-    "prázdné k vyplnění rukou.\n"
+    "--objekt TEXT, --investor TEXT, --zakazka TEXT, --stupen TEXT (stupeň\n"
+    "dokumentace), --priloha TEXT (příloha č.), --revize TEXT, --oznaceni TEXT\n"
+    "(označení kompenzátoru), --zpracovatel TEXT (firma), --autorizace TEXT\n"
+    "(číslo autorizace), --vypracoval JMÉNO, --kontroloval JMÉNO, --datum TEXT;\n"
+    "vynechané zůstanou prázdné k vyplnění rukou.\n"
     "Graf a protokol se ukládají jako vstupní data (celé, nebo se starý soubor\n"
     "nezmění; soubor bez práva zápisu se odmítne, i pro správce) a nesmí být týmž\n"
     "souborem jako vstupní soubor, standardní výstup ani jeden jako druhý (ani\n"

@@ -48,7 +48,7 @@ std::vector<TraceValue> TraceQuantities(const CheckTrace &trace)
                 {"y2", u->y2}, {"ymax", u->ymax},     {"M", u->M}};
     }
     if (const auto *z = std::get_if<ZBendTrace>(&trace))
-        return {{"I", z->I}, {"lambda", z->lambda}, {"i", z->i}, {"k", z->k}};
+        return {{"I", z->I}, {"lambda", z->lambda}, {"i", z->i}, {"k", z->k}, {"dx", z->dx}, {"dy", z->dy}};
     const LBendTrace &l = std::get<LBendTrace>(trace);
     return {{"I", l.I},   {"lambda", l.lambda}, {"i", l.i},   {"k", l.k},     {"Ls", l.Ls}, {"xc", l.xc},
             {"yc", l.yc}, {"Ix", l.Ix},         {"Iy", l.Iy}, {"Ixy", l.Ixy}, {"d1", l.d1}, {"d2", l.d2},

@@ -118,6 +118,9 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
 
     // The centre line by beam theory.
     const BeamInputs beam{Shape::ZBend, D, s, R, in.L1, in.L2, in.L3, 0.0, in.alpha, E, in.tw, in.tm, k, i, allowable};
+    const double strain = beam.alpha * (beam.tw - beam.tm);
+    t.dx = static_cast<float>(strain * (beam.L1 + beam.R + beam.R + beam.L3));
+    t.dy = static_cast<float>(strain * (beam.L2 + beam.R + beam.R));
     t.beam = BeamCheck(beam);
     if (const auto *fault = std::get_if<BeamFault>(&*t.beam)) {
         t.faultAt = fault->at;

@@ -54,6 +54,9 @@ struct ZBendUsedInputs {
 struct ZBendTrace {
     ZBendUsedInputs inputs;
     float I = 0, lambda = 0, i = 0, k = 0;
+    /// The free expansion of B relative to A, along the runs and across
+    /// them: α·(t_w − t_m)·(L1 + 2R + L3) and α·(t_w − t_m)·(L2 + 2R), m.
+    float dx = 0, dy = 0;
     float allowable = 0; // σ_a = f/1.35
     float stress = 0;    // σ by beam theory, rounded up to single precision
     float reserve = 0;

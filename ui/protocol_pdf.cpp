@@ -3,17 +3,19 @@
 
 #include "ui/chart_paint.h"
 #include "ui/program_fonts.h"
-#include "ui/protocol_chart.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -31,32 +33,37 @@ using views::SheetParagraph;
 using views::SheetSignatures;
 using views::SheetTable;
 
-// Device units per inch: fine enough for hairlines, and fonts in points stay
-// points whatever it is.
-constexpr int kResolution = 288;
-constexpr double kMarginMm = 15;
-
-constexpr double Pt(double points)
-{
-    return points * kResolution / 72.0;
-}
-constexpr double Mm(double mm)
-{
-    return Pt(mm * 72.0 / 25.4);
-}
+constexpr double kMarginSideMm = 15;
+constexpr double kMarginTopMm = 12;
+constexpr double kMarginBottomMm = 12;
 
 const QColor kRed = QColor::fromRgb(0xff, 0, 0);
 const QColor kRule = QColor::fromRgb(0x88, 0x88, 0x88);
+const QColor kGrey = QColor::fromRgb(0x55, 0x55, 0x55);
 const QColor kHeaderFill = QColor::fromRgb(0xee, 0xee, 0xee);
+
+// The sheet is laid out in units of 1/288 inch, fine enough for hairlines,
+// whatever the device: a PDF writer of that resolution measures every text,
+// and the painter is scaled to the device (a printer of 600 or 1200 dpi), so
+// that the printed pages are the saved ones, line for line.
+constexpr double kLogicalDpi = 288;
+
+// Fonts sized in those units, so that the scaled painter draws them at their
+// size on any device.
+QFont InUnits(QFont font, double points)
+{
+    font.setPixelSize(static_cast<int>(points * kLogicalDpi / 72.0 + 0.5));
+    return font;
+}
 
 QFont SansFont(double points, bool bold = false)
 {
-    return ProgramSansFont(points, bold);
+    return InUnits(ProgramSansFont(points, bold), points);
 }
 
 QFont MonoFont(double points)
 {
-    return ProgramMonoFont(points);
+    return InUnits(ProgramMonoFont(points), points);
 }
 
 // The fixed-width families as a CSS list, for the escapes in rich text.
@@ -87,22 +94,36 @@ QString CellHtml(const std::vector<views::ShownPart> &parts)
     return html;
 }
 
+// A text from outside on one line, escapes as written.
+QString PlainShown(const std::string &text)
+{
+    QString plain;
+    for (const views::ShownPart &part : views::ShownParts(text))
+        plain += Q(part.text);
+    return plain;
+}
+
 /// Lays the sheet out from top to bottom, page by page. The first run only
 /// measures and counts the pages (no painter); the second paints, knowing the
 /// count for the page numbers.
 class Flow {
 public:
-    Flow(QPdfWriter &writer, QPainter *painter, const views::Sheet &sheet, const SheetPictures &pictures, int pages)
-        : m_writer(writer), m_painter(painter), m_sheet(sheet), m_pictures(pictures), m_pages(pages),
-          m_width(writer.width()), m_bottom(writer.height() - Pt(20))
+    Flow(QPaintDevice &measure, QPagedPaintDevice &device, QPainter *painter, const views::Sheet &sheet,
+         const SheetPictures &pictures, int pages)
+        : m_measure(measure), m_device(device), m_painter(painter), m_sheet(sheet), m_pictures(pictures),
+          m_pages(pages), m_dpi(kLogicalDpi), m_width(Pt(device.pageLayout().paintRect(QPageLayout::Point).width())),
+          m_top(Pt(20)), m_bottom(Pt(device.pageLayout().paintRect(QPageLayout::Point).height()) - Pt(17)), m_y(m_top)
     {}
 
     int Run()
     {
-        Block(Document(Q(m_sheet.heading).toHtmlEscaped(), m_width, SansFont(15, true)), Pt(6));
+        Header();
+        Paragraph(Q(m_sheet.heading).toHtmlEscaped(), SansFont(14, true), Qt::black, Pt(4));
         for (const views::SheetSection &section : m_sheet.sections) {
+            if (section.newPage && m_y > m_top)
+                NewPage();
             if (!section.title.empty())
-                Title(section.title, section.items.empty() ? 0 : FirstHeight(section.items.front()));
+                Title(section.title, section.items.empty() ? 0 : FirstUnit(section.items.front()));
             for (const views::SheetItem &item : section.items)
                 std::visit([this](const auto &one) { Item(one); }, item);
         }
@@ -113,11 +134,14 @@ public:
 private:
     using Doc = std::unique_ptr<QTextDocument>;
 
+    double Pt(double points) const { return points * m_dpi / 72.0; }
+    double Mm(double mm) const { return Pt(mm * 72.0 / 25.4); }
+
     Doc Document(const QString &html, double width, const QFont &font, Qt::Alignment alignment = Qt::AlignLeft,
                  const QColor &colour = Qt::black) const
     {
         auto doc = std::make_unique<QTextDocument>();
-        doc->documentLayout()->setPaintDevice(&m_writer);
+        doc->documentLayout()->setPaintDevice(&m_measure);
         doc->setDefaultFont(font);
         doc->setDocumentMargin(0);
         QTextOption option(alignment);
@@ -128,13 +152,44 @@ private:
         return doc;
     }
 
-    void DrawDocument(QTextDocument &doc, double x, double y) const
+    // The top and bottom of every line of a document, in its own coordinates.
+    static std::vector<std::pair<double, double>> Lines(QTextDocument &doc)
+    {
+        std::vector<std::pair<double, double>> lines;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const double top = doc.documentLayout()->blockBoundingRect(block).top();
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                lines.emplace_back(top + line.y(), top + line.y() + line.height());
+            }
+        }
+        return lines;
+    }
+
+    // Draws the lines of `doc` that lie within from .. to of its height, at
+    // (x, y) for its point `from`. Each line is drawn by itself and a line
+    // outside is not drawn at all, so that a page holds no text it does not
+    // show (a clip would only hide it from the eye, not from a reader).
+    void DrawDocument(QTextDocument &doc, double x, double y, double from = 0, double to = -1) const
     {
         if (!m_painter)
             return;
+        if (to < 0)
+            to = doc.size().height();
+        constexpr double kSlack = 0.5; // device units
         m_painter->save();
-        m_painter->translate(x, y);
-        doc.drawContents(m_painter);
+        m_painter->translate(x, y - from);
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QPointF at = doc.documentLayout()->blockBoundingRect(block).topLeft();
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const double top = at.y() + line.y();
+                if (top + kSlack >= from && top + line.height() <= to + kSlack)
+                    line.draw(m_painter, at);
+            }
+        }
         m_painter->restore();
     }
 
@@ -142,7 +197,7 @@ private:
     // this one; a page that is still empty takes anything.
     void Room(double height)
     {
-        if (m_y > 0 && m_y + height > m_bottom)
+        if (m_y > m_top && m_y + height > m_bottom)
             NewPage();
     }
 
@@ -150,9 +205,35 @@ private:
     {
         Footer();
         if (m_painter)
-            m_writer.newPage();
+            m_device.newPage();
         ++m_page;
-        m_y = 0;
+        m_y = m_top;
+        Header();
+    }
+
+    // Stavba, Zakázka, Příloha č. and Revize on one line, each cut to its
+    // part of the width.
+    void Header()
+    {
+        if (!m_painter)
+            return;
+        const QFont font = SansFont(8);
+        const QFontMetricsF metrics(font, &m_measure);
+        static constexpr double kShares[] = {0.4, 0.25, 0.175, 0.175};
+        double x = 0;
+        m_painter->setFont(font);
+        m_painter->setPen(Qt::black);
+        for (std::size_t n = 0; n < m_sheet.header.size(); ++n) {
+            const double share = n < std::size(kShares) ? kShares[n] : 0.2;
+            const double width = m_width * share - Pt(6);
+            const views::RunningEntry &entry = m_sheet.header[n];
+            const QString text = metrics.elidedText(Q(entry.caption) + QStringLiteral(": ") + PlainShown(entry.text),
+                                                    Qt::ElideRight, width);
+            m_painter->drawText(QPointF(x, metrics.ascent()), text);
+            x += m_width * share;
+        }
+        m_painter->setPen(QPen(kRule, Pt(0.5)));
+        m_painter->drawLine(QPointF(0, metrics.height() + Pt(2)), QPointF(m_width, metrics.height() + Pt(2)));
     }
 
     void Footer()
@@ -160,71 +241,253 @@ private:
         if (!m_painter)
             return;
         const QFont font = SansFont(8);
-        const double y = m_writer.height() - Pt(10);
+        const QFontMetricsF metrics(font, &m_measure);
+        const double rule = m_bottom + Pt(4);
         m_painter->setPen(QPen(kRule, Pt(0.5)));
-        m_painter->drawLine(QPointF(0, y - Pt(3)), QPointF(m_width, y - Pt(3)));
-        const Doc left = Document(Q(m_sheet.title).toHtmlEscaped(), m_width * 0.7, font);
-        DrawDocument(*left, 0, y);
-        const Doc right =
-            Document(QStringLiteral("Strana %1 z %2").arg(m_page).arg(m_pages), m_width * 0.3, font, Qt::AlignRight);
-        DrawDocument(*right, m_width * 0.7, y);
+        m_painter->drawLine(QPointF(0, rule), QPointF(m_width, rule));
+        m_painter->setFont(font);
+        m_painter->setPen(Qt::black);
+        const QString page = QStringLiteral("Strana %1 z %2").arg(m_page).arg(m_pages);
+        const double pageWidth = metrics.horizontalAdvance(page);
+        const double baseline = rule + Pt(3) + metrics.ascent();
+        m_painter->drawText(QPointF(0, baseline),
+                            metrics.elidedText(Q(m_sheet.footer), Qt::ElideRight, m_width - pageWidth - Pt(12)));
+        m_painter->drawText(QPointF(m_width - pageWidth, baseline), page);
     }
 
-    void Block(const Doc &doc, double after)
+    // One cell of a row: its document and where it stands.
+    struct Cell {
+        Doc doc;
+        double x = 0;
+        double width = 0;
+        std::vector<std::pair<double, double>> lines; // in row coordinates
+    };
+
+    struct Row {
+        std::vector<Cell> cells;
+        double height = 0;
+        double pad = 0;
+        double vpad = 0;
+        bool header = false; // grey ground
+        bool rules = false;  // a frame round each cell
+    };
+
+    Row MakeRow(std::vector<Doc> docs, const std::vector<double> &widths, double pad, double vpad, bool header,
+                bool rules) const
     {
-        const double height = doc->size().height();
-        Room(height);
-        DrawDocument(*doc, 0, m_y);
-        m_y += height + after;
+        Row row;
+        row.pad = pad;
+        row.vpad = vpad;
+        row.header = header;
+        row.rules = rules;
+        double x = 0;
+        for (std::size_t c = 0; c < docs.size(); ++c) {
+            Cell cell{std::move(docs[c]), x, widths[c], {}};
+            for (const auto &[top, bottom] : Lines(*cell.doc))
+                cell.lines.emplace_back(top + vpad, bottom + vpad);
+            row.height = std::max(row.height, cell.doc->size().height() + 2 * vpad);
+            x += widths[c];
+            row.cells.push_back(std::move(cell));
+        }
+        return row;
+    }
+
+    // The lowest place at most `limit` where the row can be cut without a
+    // line of any cell on both sides; nothing above `from` where none is.
+    static double Cut(const Row &row, double from, double limit)
+    {
+        std::vector<double> candidates{limit};
+        for (const Cell &cell : row.cells)
+            for (const auto &[top, bottom] : cell.lines) {
+                candidates.push_back(top);
+                candidates.push_back(bottom);
+            }
+        std::sort(candidates.begin(), candidates.end(), std::greater<>());
+        for (const double y : candidates) {
+            if (y > limit || y <= from)
+                continue;
+            const bool clear = std::all_of(row.cells.begin(), row.cells.end(), [y](const Cell &cell) {
+                return std::none_of(cell.lines.begin(), cell.lines.end(),
+                                    [y](const auto &line) { return line.first + 0.5 < y && y < line.second - 0.5; });
+            });
+            if (clear)
+                return y;
+        }
+        return from;
+    }
+
+    // The part from .. to of a row, at m_y.
+    void PaintRow(const Row &row, double from, double to)
+    {
+        if (!m_painter)
+            return;
+        for (const Cell &cell : row.cells) {
+            const QRectF box(cell.x, m_y, cell.width, to - from);
+            if (row.header)
+                m_painter->fillRect(box, kHeaderFill);
+            DrawDocument(*cell.doc, cell.x + row.pad, m_y + std::max(0.0, row.vpad - from),
+                         std::max(0.0, from - row.vpad), std::max(0.0, to - row.vpad));
+            if (row.rules) {
+                m_painter->setPen(QPen(kRule, Pt(0.5)));
+                m_painter->setBrush(Qt::NoBrush);
+                m_painter->drawRect(box);
+            }
+        }
+    }
+
+    // Draws a row at m_y: whole on this page or the next where it fits on
+    // one; a row taller than a page goes on by whole lines over the pages it
+    // needs, `repeat` (a table's header) at the top of each.
+    void DrawRow(const Row &row, const Row *repeat = nullptr)
+    {
+        if (row.height <= m_bottom - m_top - (repeat ? repeat->height : 0)) {
+            Room(row.height);
+            PaintRow(row, 0, row.height);
+            m_y += row.height;
+            return;
+        }
+        double offset = 0;
+        while (offset < row.height - 0.5) {
+            double cut = Cut(row, offset, std::min(row.height, offset + (m_bottom - m_y)));
+            if (cut <= offset) {
+                if (m_y > m_top + (repeat ? repeat->height : 0) + 0.5) {
+                    NewPage();
+                    if (repeat)
+                        DrawRow(*repeat);
+                    continue;
+                }
+                cut = std::min(row.height, offset + (m_bottom - m_y)); // a single line taller than a page
+            }
+            PaintRow(row, offset, cut);
+            m_y += cut - offset;
+            offset = cut;
+            if (offset < row.height - 0.5) {
+                NewPage();
+                if (repeat)
+                    DrawRow(*repeat);
+            }
+        }
+    }
+
+    void Paragraph(const QString &html, const QFont &font, const QColor &colour, double after)
+    {
+        std::vector<Doc> docs;
+        docs.push_back(Document(html, m_width, font, Qt::AlignLeft, colour));
+        DrawRow(MakeRow(std::move(docs), {m_width}, 0, 0, false, false));
+        m_y += after;
+    }
+
+    // What must stand on a page below a heading: the first whole row of a
+    // table with its header, a paragraph's first lines, a whole picture.
+    double FirstUnit(const views::SheetItem &item) const
+    {
+        if (const auto *table = std::get_if<SheetTable>(&item)) {
+            const std::vector<double> widths = ColumnWidths(*table, TablePad(*table));
+            double height = 0;
+            if (!table->header.empty())
+                height += HeaderRow(*table, widths).height;
+            if (!table->rows.empty()) {
+                const Row first = TableRow(*table, table->rows.front(), widths);
+                height += first.height <= m_bottom - m_top - height ? first.height : Pt(30);
+            }
+            return height;
+        }
+        if (const auto *paragraph = std::get_if<SheetParagraph>(&item))
+            return std::min(ParagraphDocument(*paragraph)->size().height(), Pt(28));
+        if (const auto *figure = std::get_if<SheetFigure>(&item))
+            return FigureHeight(*figure);
+        return std::min(SignaturesHeight(std::get<SheetSignatures>(item)), m_bottom - m_top - Pt(30));
     }
 
     // A section's title stays on the page of what follows it.
     void Title(const std::string &title, double next)
     {
-        const Doc doc = Document(Q(title).toHtmlEscaped(), m_width, SansFont(12, true));
+        const Doc doc = Document(Q(title).toHtmlEscaped(), m_width, SansFont(10.5, true));
         const double height = doc->size().height();
-        Room(Pt(10) + height + Pt(4) + std::min(next, Pt(120)));
-        if (m_y > 0)
-            m_y += Pt(10);
+        Room(Pt(4) + height + Pt(3) + next);
+        if (m_y > m_top)
+            m_y += Pt(4);
         DrawDocument(*doc, 0, m_y);
         m_y += height + Pt(1);
         if (m_painter) {
             m_painter->setPen(QPen(Qt::black, Pt(0.8)));
             m_painter->drawLine(QPointF(0, m_y), QPointF(m_width, m_y));
         }
-        m_y += Pt(4);
-    }
-
-    double FirstHeight(const views::SheetItem &item) const
-    {
-        if (std::holds_alternative<SheetTable>(item))
-            return Pt(40);
-        if (const auto *paragraph = std::get_if<SheetParagraph>(&item))
-            return ParagraphDocument(*paragraph)->size().height();
-        if (const auto *figure = std::get_if<SheetFigure>(&item))
-            return FigureHeight(*figure);
-        return SignaturesHeight();
+        m_y += Pt(3);
     }
 
     Doc ParagraphDocument(const SheetParagraph &paragraph) const
     {
         const QString html = Q(paragraph.text).toHtmlEscaped();
         switch (paragraph.style) {
-        case ParagraphStyle::Verdict: return Document(html, m_width, SansFont(13, true), Qt::AlignLeft, kRed);
-        case ParagraphStyle::Fault: return Document(html, m_width, SansFont(10, true), Qt::AlignLeft, kRed);
+        case ParagraphStyle::Verdict: return Document(html, m_width, SansFont(12, true), Qt::AlignLeft, kRed);
+        case ParagraphStyle::Fault: return Document(html, m_width, SansFont(9, true), Qt::AlignLeft, kRed);
         case ParagraphStyle::Plain: break;
         }
-        return Document(html, m_width, SansFont(10));
+        return Document(html, m_width, SansFont(9));
     }
 
-    void Item(const SheetParagraph &paragraph) { Block(ParagraphDocument(paragraph), Pt(5)); }
+    void Item(const SheetParagraph &paragraph)
+    {
+        std::vector<Doc> docs;
+        docs.push_back(ParagraphDocument(paragraph));
+        DrawRow(MakeRow(std::move(docs), {m_width}, 0, 0, false, false));
+        m_y += Pt(4);
+    }
 
     double FigureHeight(const SheetFigure &figure) const
     {
-        const QSizeF size =
-            figure.kind == SheetFigure::Kind::Chart ? QSizeF(chart::kWidth, chart::kHeight) : m_pictures.drawingSize;
-        const double natural = size.isEmpty() ? 0 : m_width * size.height() / size.width();
-        return std::min(natural, figure.kind == SheetFigure::Kind::Chart ? Mm(110) : Mm(75));
+        if (figure.kind == SheetFigure::Kind::Chart)
+            return std::min(m_width * chart::kHeight / chart::kWidth, Mm(110));
+        const views::Sketch &sketch = figure.sketch;
+        return sketch.width > 0 ? m_width * sketch.height / sketch.width : 0;
+    }
+
+    // The dimensioned drawing, millimetres of the sketch mapped onto `area`.
+    void PaintSketch(const views::Sketch &sketch, const QRectF &area) const
+    {
+        QPainter &p = *m_painter;
+        const double scale = area.width() / sketch.width;
+        auto at = [&](const views::SketchPoint &point) {
+            return QPointF(area.left() + point.x * scale, area.top() + point.y * scale);
+        };
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const views::SketchPolygon &polygon : sketch.polygons) {
+            QPolygonF shape;
+            for (const views::SketchPoint &point : polygon.points)
+                shape << at(point);
+            p.setPen(QPen(Qt::black, (polygon.filled ? 0.1 : 0.35) * scale));
+            p.setBrush(polygon.filled ? Qt::black : Qt::white);
+            p.drawPolygon(shape);
+        }
+        p.setBrush(Qt::NoBrush);
+        for (const views::SketchLine &line : sketch.lines) {
+            QPolygonF points;
+            for (const views::SketchPoint &point : line.points)
+                points << at(point);
+            p.setPen(QPen(line.white ? Qt::white : Qt::black, line.width * scale, Qt::SolidLine, Qt::FlatCap,
+                          Qt::MiterJoin));
+            p.drawPolyline(points);
+        }
+        p.setPen(Qt::black);
+        for (const views::SketchText &text : sketch.texts) {
+            const QFont font = SansFont(text.size * 72.0 / 25.4);
+            const QFontMetricsF metrics(font, &m_measure);
+            const QString shown = Q(text.text);
+            const double width = metrics.horizontalAdvance(shown);
+            const double shift = text.anchor == views::SketchText::Anchor::Start ? 0
+                                 : text.anchor == views::SketchText::Anchor::End ? -width
+                                                                                 : -width / 2;
+            p.save();
+            p.setFont(font);
+            p.translate(at(text.at));
+            if (text.vertical)
+                p.rotate(-90);
+            p.drawText(QPointF(shift, 0), shown);
+            p.restore();
+        }
+        p.restore();
     }
 
     void Item(const SheetFigure &figure)
@@ -236,72 +499,116 @@ private:
             if (figure.kind == SheetFigure::Kind::Chart) {
                 if (m_pictures.chart)
                     PaintChart(*m_painter, *m_pictures.chart, area);
-            } else if (m_pictures.drawing) {
-                m_painter->save();
-                m_pictures.drawing(*m_painter, area.toRect());
-                m_painter->restore();
+            } else {
+                PaintSketch(figure.sketch, area);
             }
         }
-        m_y += height + Pt(5);
+        m_y += height + Pt(3);
     }
 
-    double SignaturesHeight() const { return Pt(14) * 2 + Mm(16) + Pt(12); }
+    double StripHeight() const { return Mm(15); }
 
-    // Who drew up and who checked the calculation, each above a line to sign on.
+    std::vector<double> SignatureWidths(const SheetSignatures &signatures) const
+    {
+        return std::vector<double>(signatures.columns.size(),
+                                   m_width / static_cast<double>(std::max<std::size_t>(signatures.columns.size(), 1)));
+    }
+
+    std::pair<Row, Row> SignatureRows(const SheetSignatures &signatures) const
+    {
+        const std::vector<double> widths = SignatureWidths(signatures);
+        std::vector<Doc> captions;
+        std::vector<Doc> texts;
+        for (std::size_t c = 0; c < signatures.columns.size(); ++c) {
+            captions.push_back(
+                Document(Q(signatures.columns[c].caption).toHtmlEscaped(), widths[c] - Pt(8), SansFont(9, true)));
+            texts.push_back(
+                Document(CellHtml(views::ShownParts(signatures.columns[c].text)), widths[c] - Pt(8), SansFont(9)));
+        }
+        return {MakeRow(std::move(captions), widths, Pt(4), Pt(2), true, true),
+                MakeRow(std::move(texts), widths, Pt(4), Pt(2), false, true)};
+    }
+
+    double SignaturesHeight(const SheetSignatures &signatures) const
+    {
+        const auto [captions, texts] = SignatureRows(signatures);
+        return captions.height + texts.height + StripHeight();
+    }
+
+    // The captions and the names (rows that go on by whole lines where a name
+    // is longer than a page), then below them, kept whole, a line to sign on
+    // under each name and the box for the stamp under the date: no text
+    // ever stands on a line or in the box.
     void Item(const SheetSignatures &signatures)
     {
-        const double height = SignaturesHeight();
-        Room(height);
-        const double column = m_width / static_cast<double>(std::max<std::size_t>(signatures.lines.size(), 1));
-        double x = 0;
-        for (const SheetSignatures::Line &line : signatures.lines) {
-            const double inner = column - Pt(12);
-            const Doc caption = Document(Q(line.caption).toHtmlEscaped(), inner, SansFont(10, true));
-            const Doc name = Document(CellHtml(views::ShownParts(line.name)), inner, SansFont(10));
-            DrawDocument(*caption, x, m_y);
-            DrawDocument(*name, x, m_y + Pt(14));
-            const double rule = m_y + Pt(14) * 2 + Mm(16);
-            if (m_painter) {
-                m_painter->setPen(QPen(Qt::black, Pt(0.6)));
-                m_painter->drawLine(QPointF(x, rule), QPointF(x + inner, rule));
+        const auto [captions, texts] = SignatureRows(signatures);
+        Room(std::min(captions.height + texts.height + StripHeight(), m_bottom - m_top));
+        DrawRow(captions);
+        DrawRow(texts, &captions);
+        Room(StripHeight());
+        if (m_painter) {
+            const std::vector<double> widths = SignatureWidths(signatures);
+            const QFont small = SansFont(7.5);
+            const QFontMetricsF metrics(small, &m_measure);
+            double x = 0;
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                const bool stamp = c + 1 == widths.size();
+                const QRectF box(x, m_y, widths[c], StripHeight());
+                m_painter->setPen(QPen(kRule, Pt(0.5)));
+                m_painter->setBrush(Qt::NoBrush);
+                m_painter->drawRect(box);
+                m_painter->setFont(small);
+                m_painter->setPen(kGrey);
+                if (stamp) {
+                    m_painter->drawText(QPointF(x + Pt(4), m_y + Pt(2) + metrics.ascent()), Q(signatures.stampCaption));
+                } else {
+                    const double rule = m_y + StripHeight() - Pt(4) - metrics.height();
+                    m_painter->setPen(QPen(Qt::black, Pt(0.6)));
+                    m_painter->drawLine(QPointF(x + Pt(8), rule), QPointF(x + widths[c] - Pt(8), rule));
+                    m_painter->setPen(kGrey);
+                    m_painter->drawText(QPointF(x + Pt(8), rule + Pt(1) + metrics.ascent()), Q(signatures.signCaption));
+                }
+                x += widths[c];
             }
-            const Doc sign = Document(QStringLiteral("podpis"), inner, SansFont(8), Qt::AlignLeft, kRule);
-            DrawDocument(*sign, x, rule + Pt(2));
-            x += column;
         }
-        m_y += height;
+        m_y += StripHeight() + Pt(4);
     }
-
-    struct Column {
-        double natural = 0;
-        double width = 0;
-    };
 
     QFont CellFont(const SheetCell &cell) const
     {
         switch (cell.style) {
-        case CellStyle::Value: return MonoFont(10);
-        case CellStyle::Hash: return MonoFont(8.5);
+        case CellStyle::Value: return MonoFont(9);
+        case CellStyle::Hash: return MonoFont(8);
+        case CellStyle::Caption: return SansFont(9, true);
+        case CellStyle::Verdict: return SansFont(10, true);
         case CellStyle::Text: break;
         }
-        return SansFont(10);
+        return SansFont(9);
     }
 
-    // Every column as wide as its widest text; the room that is left, or the
-    // room that is missing, goes to the widest one (a meaning, a box text),
-    // whose texts wrap.
+    double TablePad(const SheetTable &table) const { return table.meta ? Pt(2) : Pt(4); }
+
+    // The columns' given shares of the width; else every column as wide as
+    // its widest text, the room that is left, or the room that is missing,
+    // going to the widest one (a meaning, a box text), whose texts wrap.
     std::vector<double> ColumnWidths(const SheetTable &table, double pad) const
     {
+        if (!table.shares.empty()) {
+            std::vector<double> widths;
+            for (const double share : table.shares)
+                widths.push_back(share * m_width);
+            return widths;
+        }
         std::size_t columns = table.header.size();
         for (const auto &row : table.rows)
             columns = std::max(columns, row.size());
         std::vector<double> natural(columns, 0);
         for (std::size_t c = 0; c < table.header.size(); ++c)
-            natural[c] = QFontMetricsF(SansFont(10, true), &m_writer).horizontalAdvance(Q(table.header[c]));
+            natural[c] = QFontMetricsF(SansFont(9, true), &m_measure).horizontalAdvance(Q(table.header[c]));
         for (const auto &row : table.rows)
             for (std::size_t c = 0; c < row.size(); ++c)
                 natural[c] = std::max(natural[c],
-                                      QFontMetricsF(CellFont(row[c]), &m_writer).horizontalAdvance(Q(row[c].Text())));
+                                      QFontMetricsF(CellFont(row[c]), &m_measure).horizontalAdvance(Q(row[c].Text())));
         for (double &width : natural)
             width += 2 * pad + Pt(1);
         std::vector<double> widths = natural;
@@ -312,8 +619,8 @@ private:
             if (c != widest)
                 others += natural[c];
         if (table.meta && columns == 2) {
-            widths[0] = natural[0];
-            widths[1] = m_width - natural[0];
+            widths[0] = std::min(natural[0], m_width / 3);
+            widths[1] = m_width - widths[0];
             return widths;
         }
         widths[widest] = std::max(m_width - others, std::min(natural[widest], m_width / 3));
@@ -326,109 +633,88 @@ private:
         return widths;
     }
 
-    struct Row {
-        std::vector<Doc> cells;
-        double height = 0;
-    };
-
-    Row MakeRow(const std::vector<QString> &html, const std::vector<QFont> &fonts,
-                const std::vector<Qt::Alignment> &alignments, const std::vector<double> &widths, double pad,
-                double vpad) const
+    Row HeaderRow(const SheetTable &table, const std::vector<double> &widths) const
     {
-        Row row;
-        for (std::size_t c = 0; c < html.size(); ++c) {
-            row.cells.push_back(Document(html[c], widths[c] - 2 * pad, fonts[c], alignments[c]));
-            row.height = std::max(row.height, row.cells.back()->size().height() + 2 * vpad);
-        }
-        return row;
+        const double pad = TablePad(table);
+        std::vector<Doc> docs;
+        for (std::size_t c = 0; c < table.header.size(); ++c)
+            docs.push_back(Document(Q(table.header[c]).toHtmlEscaped(), widths[c] - 2 * pad, SansFont(9, true)));
+        return MakeRow(std::move(docs), widths, pad, table.meta ? Pt(1) : Pt(1.8), true, !table.meta);
     }
 
-    // Draws one row at m_y; a row taller than a page goes on over the pages
-    // that it needs, each showing its next slice.
-    void DrawRow(const Row &row, const std::vector<double> &widths, double pad, double vpad, bool header, bool rules,
-                 const Row *repeat)
+    Row TableRow(const SheetTable &table, const std::vector<SheetCell> &cells, const std::vector<double> &widths) const
     {
-        Room(row.height);
-        double offset = 0;
-        for (;;) {
-            const double slice = std::min(row.height - offset, m_bottom - m_y);
-            if (m_painter) {
-                m_painter->save();
-                m_painter->setClipRect(QRectF(0, m_y, m_width, slice));
-                double x = 0;
-                for (std::size_t c = 0; c < row.cells.size(); ++c) {
-                    const QRectF cell(x, m_y - offset, widths[c], row.height);
-                    if (header)
-                        m_painter->fillRect(cell, kHeaderFill);
-                    DrawDocument(*row.cells[c], x + pad, m_y - offset + vpad);
-                    if (rules) {
-                        m_painter->setPen(QPen(kRule, Pt(0.5)));
-                        m_painter->setBrush(Qt::NoBrush);
-                        m_painter->drawRect(cell);
-                    }
-                    x += widths[c];
-                }
-                m_painter->restore();
-            }
-            m_y += slice;
-            offset += slice;
-            if (offset >= row.height)
-                break;
-            NewPage();
-            if (repeat)
-                DrawRow(*repeat, widths, pad, vpad, true, rules, nullptr);
-        }
+        const double pad = TablePad(table);
+        std::vector<Doc> docs;
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            docs.push_back(Document(CellHtml(cells[c].parts), widths[c] - 2 * pad, CellFont(cells[c]),
+                                    cells[c].style == CellStyle::Value ? Qt::AlignRight : Qt::AlignLeft,
+                                    cells[c].style == CellStyle::Verdict ? kRed : Qt::black));
+        return MakeRow(std::move(docs), widths, pad, table.meta ? Pt(1) : Pt(1.8), false, !table.meta);
     }
 
     void Item(const SheetTable &table)
     {
-        const double pad = table.meta ? Pt(2) : Pt(5);
-        const double vpad = table.meta ? Pt(1) : Pt(2.5);
-        const std::vector<double> widths = ColumnWidths(table, pad);
+        const std::vector<double> widths = ColumnWidths(table, TablePad(table));
         std::optional<Row> header;
-        if (!table.header.empty()) {
-            std::vector<QString> html;
-            for (const std::string &title : table.header)
-                html.push_back(Q(title).toHtmlEscaped());
-            header = MakeRow(html, std::vector<QFont>(html.size(), SansFont(10, true)),
-                             std::vector<Qt::Alignment>(html.size(), Qt::AlignLeft), widths, pad, vpad);
-        }
+        if (!table.header.empty())
+            header = HeaderRow(table, widths);
         bool first = true;
         for (const std::vector<SheetCell> &cells : table.rows) {
-            std::vector<QString> html;
-            std::vector<QFont> fonts;
-            std::vector<Qt::Alignment> alignments;
-            for (const SheetCell &cell : cells) {
-                html.push_back(CellHtml(cell.parts));
-                fonts.push_back(CellFont(cell));
-                alignments.push_back(cell.style == CellStyle::Value ? Qt::AlignRight : Qt::AlignLeft);
-            }
-            const Row row = MakeRow(html, fonts, alignments, widths, pad, vpad);
+            const Row row = TableRow(table, cells, widths);
             // The header stays with the first row, and comes again at the top
             // of each page the table goes on to.
-            const double need = row.height + (header && first ? header->height : 0);
             const int page = m_page;
-            Room(std::min(need, m_bottom));
+            if (header && first)
+                Room(header->height + std::min(row.height, m_bottom - m_top - header->height));
+            else
+                Room(std::min(row.height, m_bottom - m_top));
             if (header && (first || m_page != page))
-                DrawRow(*header, widths, pad, vpad, true, !table.meta, nullptr);
-            DrawRow(row, widths, pad, vpad, false, !table.meta, header ? &*header : nullptr);
+                DrawRow(*header);
+            DrawRow(row, header ? &*header : nullptr);
             first = false;
         }
-        m_y += Pt(5);
+        m_y += Pt(4);
     }
 
-    QPdfWriter &m_writer;
+    QPaintDevice &m_measure;
+    QPagedPaintDevice &m_device;
     QPainter *m_painter;
     const views::Sheet &m_sheet;
     const SheetPictures &m_pictures;
     int m_pages;
+    double m_dpi;
     double m_width;
-    double m_bottom; // where the text of a page ends, above its foot
-    double m_y = 0;
+    double m_top;    // where the text of a page begins, below its header
+    double m_bottom; // where it ends, above its footer
+    double m_y;
     int m_page = 1;
 };
 
 } // namespace
+
+void SetSheetPage(QPagedPaintDevice &device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginSideMm, kMarginTopMm, kMarginSideMm, kMarginBottomMm),
+                                     QPageLayout::Millimeter));
+}
+
+bool PaintSheet(QPagedPaintDevice &device, const views::Sheet &sheet, const SheetPictures &pictures)
+{
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter measure(&nowhere);
+    measure.setResolution(static_cast<int>(kLogicalDpi));
+    measure.setPageLayout(device.pageLayout());
+    const int pages = Flow(measure, device, nullptr, sheet, pictures, 0).Run();
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.scale(device.logicalDpiX() / kLogicalDpi, device.logicalDpiY() / kLogicalDpi);
+    Flow(measure, device, &painter, sheet, pictures, pages).Run();
+    return painter.end();
+}
 
 QByteArray SheetPdf(const views::Sheet &sheet, const SheetPictures &pictures)
 {
@@ -436,16 +722,11 @@ QByteArray SheetPdf(const views::Sheet &sheet, const SheetPictures &pictures)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    writer.setResolution(static_cast<int>(kLogicalDpi));
+    SetSheetPage(writer);
     writer.setTitle(QString::fromStdString(sheet.title));
     writer.setCreator(QString::fromStdString(views::ProgramNameAndVersion()));
-
-    const int pages = Flow(writer, nullptr, sheet, pictures, 0).Run();
-    QPainter painter(&writer);
-    Flow(writer, &painter, sheet, pictures, pages).Run();
-    painter.end();
+    PaintSheet(writer, sheet, pictures);
     return bytes;
 }
 

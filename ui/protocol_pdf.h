@@ -1,35 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculation sheet as a PDF of A4 pages, written by Qt's own PDF writer:
-// the content of views/sheet.h laid out page by page, its texts as text that
-// can be selected and searched, the pictures painted by Qt.
+// The calculation sheet on A4 pages, painted by Qt: saved as a PDF by Qt's
+// own PDF writer or printed on a printer, the same pages either way. The
+// content of views/sheet.h is laid out page by page, its texts as text that
+// can be selected and searched, the pictures painted as vectors.
 #pragma once
 
 #include "core/chart_layout.h"
 #include "views/sheet.h"
 
 #include <QByteArray>
-#include <QRect>
-#include <QSizeF>
 
-#include <functional>
 #include <optional>
 
-class QPainter;
+class QPagedPaintDevice;
 
 namespace dilatany::ui {
 
-/// The pictures of a sheet, which Qt paints where the sheet's figures stand.
+/// The pictures of a sheet that the sheet's model does not hold itself.
 struct SheetPictures {
-    /// Paints the shape's drawing into a rectangle, proportions kept.
-    std::function<void(QPainter &, const QRect &)> drawing;
-    QSizeF drawingSize{3, 2}; // its proportions
     /// The stress chart, where the sheet has one.
     std::optional<chart::Layout> chart;
 };
 
-/// The PDF file of the sheet: A4 portrait, margins of 15 mm, the sections in
-/// order, a table's header again on each page it continues on, every page
-/// numbered "Strana n z N" at its foot.
+/// Sets a paged device to the sheet's page: A4 portrait with its margins.
+void SetSheetPage(QPagedPaintDevice &device);
+
+/// Paints the sheet onto a paged device set up by SetSheetPage (a PDF
+/// writer, a printer): a running header and a footer with "Strana n z N" on
+/// every page; a heading never ends a page, a table row or a text line is
+/// never split across pages (a row taller than a page goes on by whole
+/// lines), a table's header comes again on each page it continues on, and
+/// nothing is painted below the footer's rule. False where the device
+/// cannot be painted on.
+bool PaintSheet(QPagedPaintDevice &device, const views::Sheet &sheet, const SheetPictures &pictures);
+
+/// The PDF file of the sheet.
 QByteArray SheetPdf(const views::Sheet &sheet, const SheetPictures &pictures);
 
 } // namespace dilatany::ui

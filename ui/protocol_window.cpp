@@ -7,7 +7,6 @@
 #include "ui/calculation_window.h"
 #include "ui/check_source.h"
 #include "ui/controls.h"
-#include "ui/drawing.h"
 #include "ui/program_settings.h"
 #include "ui/protocol_chart.h"
 #include "ui/protocol_pdf.h"
@@ -17,6 +16,7 @@
 #include "views/sha256.h"
 #include "views/svg_chart.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
@@ -26,11 +26,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#if DILATANY_PRINTING
+#include <QPrinter>
+#endif
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <type_traits>
 #include <vector>
 
 namespace dilatany::ui {
@@ -57,14 +59,14 @@ QString SettingKey(const views::ProjectField &field)
     return QStringLiteral("protokol/") + FieldName(field);
 }
 
-/// The project block the last form held: every field but the date from the
-/// user's settings, so that the next run offers it again.
+/// The project block the last form held, as far as it is kept: the fields
+/// kept between runs from the user's settings, the date from this run.
 views::ProjectBlock Remembered()
 {
     const QSettings settings = ProgramSettings();
     views::ProjectBlock block;
     for (const views::ProjectField &field : views::ProjectFields())
-        if (field.member != &views::ProjectBlock::datum)
+        if (field.kept == views::ProjectField::Kept::BetweenRuns)
             block.*field.member = settings.value(SettingKey(field)).toString().toStdString();
     block.datum = RememberedDate();
     return block;
@@ -74,7 +76,7 @@ void Remember(const views::ProjectBlock &block)
 {
     QSettings settings = ProgramSettings();
     for (const views::ProjectField &field : views::ProjectFields())
-        if (field.member != &views::ProjectBlock::datum)
+        if (field.kept == views::ProjectField::Kept::BetweenRuns)
             settings.setValue(SettingKey(field), QString::fromStdString(block.*field.member));
     RememberedDate() = block.datum;
 }
@@ -108,9 +110,7 @@ ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
         block.datum = Today().toStdString();
 
     auto *form = new QFormLayout;
-    const auto fields = views::ProjectFields();
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-        const views::ProjectField &field = fields[f];
+    for (const views::ProjectField &field : views::ProjectFields()) {
         auto *edit = new QLineEdit(QString::fromStdString(block.*field.member), this);
         edit->setObjectName(FieldName(field));
         edit->setAccessibleName(FromUtf8(field.caption));
@@ -119,7 +119,7 @@ ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
         label->setBuddy(edit);
         form->addRow(label, edit);
         connect(edit, &QLineEdit::textChanged, this, &ProtocolWindow::onFieldEdited);
-        m_fields[f] = edit;
+        m_fields.push_back(edit);
     }
 
     auto *pdf = new QPushButton(QStringLiteral("Uložit PD&F…"), this);
@@ -130,24 +130,36 @@ ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
     html->setObjectName(QStringLiteral("ulozitHtml"));
     html->setAccessibleName(QStringLiteral("Uložit HTML…"));
     connect(html, &QPushButton::clicked, this, [this] { save(false); });
+    auto *print = new QPushButton(QStringLiteral("T&isk…"), this);
+    print->setObjectName(QStringLiteral("tisk"));
+    print->setAccessibleName(QStringLiteral("Tisk…"));
+    print->setToolTip(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+    connect(print, &QPushButton::clicked, this, &ProtocolWindow::print);
+    auto *printShortcut = new QAction(this);
+    printShortcut->setObjectName(QStringLiteral("tiskZkratka"));
+    printShortcut->setShortcut(QKeySequence::Print);
+    printShortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(printShortcut, &QAction::triggered, this, &ProtocolWindow::print);
+    addAction(printShortcut);
     auto *close = new QPushButton(QStringLiteral("Zavří&t"), this);
     close->setObjectName(QStringLiteral("zavrit"));
     close->setAccessibleName(QStringLiteral("Zavřít"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *button : {pdf, html, close})
+    for (QPushButton *button : {pdf, html, print, close})
         button->setAutoDefault(false);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(pdf);
     buttons->addWidget(html);
+    buttons->addWidget(print);
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
 
     std::vector<QWidget *> order(m_fields.begin(), m_fields.end());
-    order.insert(order.end(), {pdf, html, close});
+    order.insert(order.end(), {pdf, html, print, close});
     for (std::size_t n = 1; n < order.size(); ++n)
         setTabOrder(order[n - 1], order[n]);
     m_fields.front()->setFocus();
@@ -194,25 +206,60 @@ std::optional<QString> ProtocolWindow::writeHtml(const QString &fileName) const
 
 std::optional<QString> ProtocolWindow::writePdf(const QString &fileName) const
 {
-    SheetPictures pictures;
-    if (auto *drawing = m_window.findChild<Drawing *>(QStringLiteral("Picture1"))) {
-        pictures.drawing = [drawing](QPainter &painter, const QRect &bounds) { drawing->paintInto(painter, bounds); };
-        pictures.drawingSize = drawing->size();
-    }
-    pictures.chart = OpenChart(m_window);
-    const QByteArray pdf = SheetPdf(views::BuildSheet(sheetData()), pictures);
+    const QByteArray pdf = SheetPdf(views::BuildSheet(sheetData()), SheetPictures{OpenChart(m_window)});
     return Save(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
+
+#if DILATANY_PRINTING
+std::optional<QString> ProtocolWindow::printOn(QPrinter &printer) const
+{
+    const views::Sheet sheet = views::BuildSheet(sheetData());
+    printer.setDocName(QString::fromStdString(sheet.title));
+    printer.setCreator(QString::fromStdString(views::ProgramNameAndVersion()));
+    SetSheetPage(printer);
+    if (!PaintSheet(printer, sheet, SheetPictures{OpenChart(m_window)}))
+        return QStringLiteral("Protokol nelze vytisknout: tiskárnu nelze otevřít.");
+    return std::nullopt;
+}
+
+void ProtocolWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetSheetPage(printer);
+    bool chosen = false;
+    {
+        const ModalDialogs::Span span(m_modal);
+        chosen = m_dialogs.choosePrinter(this, printer);
+    }
+    if (!chosen)
+        return;
+    if (const std::optional<QString> error = printOn(printer)) {
+        const ModalDialogs::Span span(m_modal);
+        m_dialogs.showMessage(this, MessageIcon::Warning, kTitle, *error);
+    }
+}
+#else
+void ProtocolWindow::print()
+{
+    const ModalDialogs::Span span(m_modal);
+    m_dialogs.showMessage(this, MessageIcon::Information, kTitle,
+                          QStringLiteral("Tisk v tomto sestavení programu není; uložte protokol jako PDF a "
+                                         "vytiskněte jej."));
+}
+#endif
 
 void ProtocolWindow::save(bool pdf)
 {
     const QString title = QStringLiteral("Uložit protokol");
-    const FileDialogRequest request{title,
-                                    QDir::currentPath(),
-                                    {pdf ? FileFilter{QStringLiteral("PDF (*.pdf)"), QStringLiteral("*.pdf")}
-                                         : FileFilter{QStringLiteral("HTML (*.html)"), QStringLiteral("*.html")},
-                                     {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}},
-                                    pdf ? QStringLiteral("pdf") : QStringLiteral("html")};
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("html");
+    const FileDialogRequest request{
+        title,
+        QDir::currentPath(),
+        {pdf ? FileFilter{QStringLiteral("PDF (*.pdf)"), QStringLiteral("*.pdf")}
+             : FileFilter{QStringLiteral("HTML (*.html)"), QStringLiteral("*.html")},
+         {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}},
+        suffix,
+        QString::fromStdString(views::SheetFileName(projectBlock(), m_window.shape(), suffix.toStdString()))};
     std::optional<QString> fileName;
     {
         const ModalDialogs::Span span(m_modal);

@@ -9,20 +9,23 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
+class QPrinter;
 
 namespace dilatany::ui {
 
 class CalculationWindow;
 class UserDialogs;
 
-/// The form "Protokol": the eight fields of the project block and the two
-/// saves. A window of its own, at most one per calculation window, closed
-/// with it. The block is remembered while the program runs, for every sheet
-/// of either shape; nothing of it is stored on disk.
+/// The form "Protokol": the fields of the project block, the two saves and
+/// printing. A window of its own, at most one per calculation window, closed
+/// with it. The block is remembered for the next form and the next run (the
+/// user's settings), the date only while the program runs (a new run offers
+/// today's) and the compensator's mark not at all (every new form starts
+/// without one).
 class ProtocolWindow : public QWidget {
     Q_OBJECT
 
@@ -42,6 +45,10 @@ public:
     std::optional<QString> writePdf(const QString &fileName) const;
     std::optional<QString> writeHtml(const QString &fileName) const;
 
+    /// Paints the sheet onto a printer set up by the print dialog; the Czech
+    /// reason of a failure, or nothing.
+    std::optional<QString> printOn(QPrinter &printer) const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -49,10 +56,11 @@ protected:
 private:
     void onFieldEdited();
     void save(bool pdf);
+    void print();
 
     CalculationWindow &m_window;
     UserDialogs &m_dialogs;
-    std::array<QLineEdit *, 8> m_fields{};
+    std::vector<QLineEdit *> m_fields;
     ModalDialogs m_modal; // the form's dialogs; closes of it and of its window wait for them
 };
 

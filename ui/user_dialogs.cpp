@@ -5,6 +5,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QObject>
+#if DILATANY_PRINTING
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
 #include <QStringList>
 
 namespace dilatany::ui {
@@ -74,6 +78,19 @@ void QtUserDialogs::showMessage(QWidget *parent, MessageIcon icon, const QString
     box.exec();
 }
 
+bool QtUserDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
+{
+#if DILATANY_PRINTING
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    return dialog.exec() == QDialog::Accepted;
+#else
+    Q_UNUSED(parent);
+    Q_UNUSED(printer);
+    return false;
+#endif
+}
+
 void QtUserDialogs::prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -92,7 +109,7 @@ void QtUserDialogs::prepareFileDialog(QFileDialog &dialog, const FileDialogReque
         for (int i = 0; i < request.filters.size() && i < combo->count(); ++i)
             combo->setItemText(i, request.filters.at(i).text);
     }
-    dialog.selectFile(QString());
+    dialog.selectFile(request.fileName);
 }
 
 } // namespace dilatany::ui

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 namespace dilatany::ui {
@@ -21,7 +22,7 @@ struct FileFilter {
     friend bool operator==(const FileFilter &, const FileFilter &) = default;
 };
 
-/// What a file dialog is opened with. The file name field always starts empty.
+/// What a file dialog is opened with.
 struct FileDialogRequest {
     QString title;
     QString directory;
@@ -29,6 +30,9 @@ struct FileDialogRequest {
     /// Added to a typed name that has none ("pdf"), before the dialog asks
     /// whether to replace a file of that name; empty: names as typed.
     QString defaultSuffix = {};
+    /// The name the file name field offers ("Z-2026-017_K3_U.pdf"); empty:
+    /// the field starts empty.
+    QString fileName = {};
 };
 
 enum class MessageIcon { Information, Warning, Critical };
@@ -50,6 +54,10 @@ public:
 
     /// A modal message with an OK button.
     virtual void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) = 0;
+
+    /// The system's print dialog for `printer`, which it sets to the
+    /// printer, copies and pages chosen. True when the user chose to print.
+    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 };
 
 /// The real dialogs: QMessageBox and Qt's own file dialog.
@@ -59,9 +67,10 @@ public:
     std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
 
-    /// Sets up a file dialog for the request: title, directory, filters, empty
-    /// file name. Qt's own dialog is used rather than the desktop's, so that it
+    /// Sets up a file dialog for the request: title, directory, filters, the
+    /// file name offered. Qt's own dialog is used rather than the desktop's, so that it
     /// speaks the program's language and shows each filter's text as given even
     /// where the text and the pattern differ ("všechny soubory (*.*)" showing "*").
     static void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request);

@@ -56,9 +56,11 @@ constexpr Entry kLBend[] = {
     {"M", {"M", "návrhový moment, větší z M_O a M_2", "N·m"}},
 };
 
-// The Z-bend's own quantities are its beam check's (BeamRows) but for the
-// resultant of its loads.
+// The Z-bend's own quantities are its beam check's (BeamRows) but for its
+// free expansion and the resultant of its loads.
 constexpr Entry kZBend[] = {
+    {"dx", {"ΔL_x", "volné prodloužení B proti A podél přímých úseků", "m"}},
+    {"dy", {"ΔL_y", "volné prodloužení B proti A napříč přímými úseky", "m"}},
     {"F", {"F", "výslednice sil F1 a F2", "N"}},
 };
 

@@ -3,29 +3,40 @@
 
 #include "views/svg_chart.h"
 
+#include <cstdio>
+
 namespace dilatany::views {
 namespace {
 
 constexpr std::string_view kStyle = R"(
-@page { size: A4; margin: 15mm; }
-body { font-family: Arial, Helvetica, sans-serif; font-size: 10pt; color: #000; margin: 0 auto; max-width: 180mm; }
-h1 { font-size: 15pt; margin: 0 0 2mm 0; }
-h2 { font-size: 12pt; margin: 5mm 0 2mm 0; border-bottom: 0.3mm solid #000; }
-table { border-collapse: collapse; width: 100%; page-break-inside: avoid; }
-th, td { border: 0.2mm solid #888; padding: 1mm 2mm; text-align: left; vertical-align: top; }
+@page { size: A4; margin: 12mm 15mm; @bottom-right { content: "Strana " counter(page) " z " counter(pages); font: 8pt Arial, sans-serif; } }
+body { font-family: Arial, Helvetica, sans-serif; font-size: 9pt; color: #000; margin: 0 auto; max-width: 180mm; }
+h1 { font-size: 14pt; margin: 2mm 0 2mm 0; }
+h2 { font-size: 10.5pt; margin: 3mm 0 1.5mm 0; border-bottom: 0.3mm solid #000; page-break-after: avoid; }
+h2.appendix { page-break-before: always; }
+table { border-collapse: collapse; width: 100%; table-layout: auto; }
+tr { page-break-inside: avoid; }
+th, td { border: 0.2mm solid #888; padding: 0.6mm 1.5mm; text-align: left; vertical-align: top; overflow-wrap: anywhere; }
 th { background: #eee; }
-td.value { text-align: right; font-family: "Courier New", monospace; white-space: nowrap; }
+td.value { text-align: right; font-family: "Courier New", monospace; }
+td.caption { font-weight: bold; }
 .meta td { border: none; padding: 0.5mm 2mm 0.5mm 0; }
 .hash { font-family: "Courier New", monospace; font-size: 8.5pt; word-break: break-all; }
-.drawing svg, .chart svg { width: 100%; height: auto; max-height: 110mm; }
-.verdict { color: #ff0000; font-weight: bold; font-size: 13pt; }
+.drawing svg { width: 100%; height: auto; }
+.chart svg { width: 100%; height: auto; max-height: 110mm; }
+.verdict { color: #ff0000; font-weight: bold; font-size: 12pt; margin: 1.5mm 0; }
+td.verdict { font-size: 10pt; }
 .fault { color: #ff0000; font-weight: bold; }
-.signatures { margin-top: 4mm; }
-.signatures th { background: none; border: none; width: 50%; }
-.signatures td { border: none; }
-.signatures td.sign { height: 14mm; vertical-align: bottom; border-bottom: 0.2mm solid #000; color: #555; font-size: 8pt; }
+p { margin: 1mm 0; }
+.running { display: flex; gap: 4mm; font-size: 8pt; border-bottom: 0.2mm solid #888; padding-bottom: 1mm; }
+.running span { overflow: hidden; white-space: nowrap; text-overflow: ellipsis; }
+.footer { font-size: 8pt; color: #555; border-top: 0.2mm solid #888; margin-top: 4mm; padding-top: 1mm; }
+.signatures { page-break-inside: avoid; }
+.signatures th { width: 33%; }
+.signatures td.sign { height: 14mm; vertical-align: bottom; border: none; border-bottom: 0.2mm solid #000; color: #555; font-size: 8pt; }
+.signatures td.stamp { height: 14mm; vertical-align: top; color: #555; font-size: 8pt; }
 .ctl { border: 0.2mm solid #888; border-radius: 0.5mm; padding: 0 0.3mm; font-family: "Courier New", monospace; font-size: 8pt; color: #555; }
-@media print { h2 { page-break-after: avoid; } .chart { page-break-inside: avoid; } }
+@media print { .chart { page-break-inside: avoid; } }
 )";
 
 std::string H(std::string_view text)
@@ -56,6 +67,8 @@ std::string Cell(const SheetCell &cell)
     switch (cell.style) {
     case CellStyle::Value: return "<td class=\"value\">" + Shown(cell.parts) + "</td>";
     case CellStyle::Hash: return "<td class=\"hash\">" + Shown(cell.parts) + "</td>";
+    case CellStyle::Caption: return "<td class=\"caption\">" + Shown(cell.parts) + "</td>";
+    case CellStyle::Verdict: return "<td class=\"verdict\">" + Shown(cell.parts) + "</td>";
     case CellStyle::Text: break;
     }
     return "<td>" + Shown(cell.parts) + "</td>";
@@ -64,6 +77,15 @@ std::string Cell(const SheetCell &cell)
 void Render(std::string &html, const SheetTable &table)
 {
     html += table.meta ? "<table class=\"meta\">\n" : "<table>\n";
+    if (!table.shares.empty()) {
+        html += "<colgroup>";
+        for (const double share : table.shares) {
+            char width[32];
+            std::snprintf(width, sizeof width, "%.1f", share * 100);
+            html += "<col style=\"width:" + std::string(width) + "%\"/>";
+        }
+        html += "</colgroup>\n";
+    }
     if (!table.header.empty()) {
         html += "<tr>";
         for (const std::string &title : table.header)
@@ -95,18 +117,20 @@ void Render(std::string &html, const SheetFigure &figure)
             InlineSvg(figure.svg) + "</div>\n";
 }
 
-// Who drew up and who checked the calculation, each above a line to sign on.
+// Who drew up and who checked the calculation, each above a line to sign
+// on, and the date above the box for the stamp.
 void Render(std::string &html, const SheetSignatures &signatures)
 {
     html += "<table class=\"signatures\">\n<tr>";
-    for (const SheetSignatures::Line &line : signatures.lines)
-        html += "<th>" + H(line.caption) + "</th>";
+    for (const SheetSignatures::Column &column : signatures.columns)
+        html += "<th>" + H(column.caption) + "</th>";
     html += "</tr>\n<tr>";
-    for (const SheetSignatures::Line &line : signatures.lines)
-        html += "<td>" + Shown(ShownParts(line.name)) + "</td>";
+    for (const SheetSignatures::Column &column : signatures.columns)
+        html += "<td>" + Shown(ShownParts(column.text)) + "</td>";
     html += "</tr>\n<tr>";
-    for (std::size_t n = 0; n < signatures.lines.size(); ++n)
-        html += "<td class=\"sign\">podpis</td>";
+    for (std::size_t n = 0; n < signatures.columns.size(); ++n)
+        html += n + 1 < signatures.columns.size() ? "<td class=\"sign\">" + H(signatures.signCaption) + "</td>"
+                                                  : "<td class=\"stamp\">" + H(signatures.stampCaption) + "</td>";
     html += "</tr>\n</table>\n";
 }
 
@@ -117,13 +141,18 @@ std::string ReportHtml(const ReportData &data)
     const Sheet sheet = BuildSheet(data);
     std::string html = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
                        H(sheet.title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+    html += "<div class=\"running\">";
+    for (const RunningEntry &entry : sheet.header)
+        html += "<span>" + H(entry.caption) + ": " + Shown(ShownParts(entry.text)) + "</span>";
+    html += "</div>\n";
     html += "<h1>" + H(sheet.heading) + "</h1>\n";
     for (const SheetSection &section : sheet.sections) {
         if (!section.title.empty())
-            html += "<h2>" + H(section.title) + "</h2>\n";
+            html += (section.newPage ? "<h2 class=\"appendix\">" : "<h2>") + H(section.title) + "</h2>\n";
         for (const SheetItem &item : section.items)
             std::visit([&html](const auto &one) { Render(html, one); }, item);
     }
+    html += "<div class=\"footer\">" + H(sheet.footer) + "</div>\n";
     return html + "</body>\n</html>\n";
 }
 

@@ -6,24 +6,35 @@
 #include "core/beam_text.h"
 #include "core/messages.h"
 #include "core/utf8.h"
+#include "views/czech_number.h"
 #include "views/drawings.h"
 #include "views/escape.h"
 #include "views/quantity_texts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dilatany::views {
 namespace {
 
-constexpr std::array<ProjectField, 8> kProjectFields{{
-    {"Stavba", "&Stavba", "--stavba", &ProjectBlock::stavba},
+using Place = ProjectField::Place;
+using Kept = ProjectField::Kept;
+
+constexpr std::array<ProjectField, 13> kProjectFields{{
+    {"Stavba", "&Stavba", "--stavba", &ProjectBlock::stavba, Place::Block, Kept::BetweenRuns, true},
     {"Objekt", "&Objekt", "--objekt", &ProjectBlock::objekt},
-    {"Zakázka", "&Zakázka", "--zakazka", &ProjectBlock::zakazka},
-    {"Příloha č.", "&Příloha č.", "--priloha", &ProjectBlock::priloha},
-    {"Revize", "&Revize", "--revize", &ProjectBlock::revize},
-    {"Vypracoval", "&Vypracoval", "--vypracoval", &ProjectBlock::vypracoval},
-    {"Kontroloval", "&Kontroloval", "--kontroloval", &ProjectBlock::kontroloval},
-    {"Datum", "&Datum", "--datum", &ProjectBlock::datum},
+    {"Investor", "I&nvestor", "--investor", &ProjectBlock::investor},
+    {"Zakázka", "&Zakázka", "--zakazka", &ProjectBlock::zakazka, Place::Block, Kept::BetweenRuns, true},
+    {"Stupeň dokumentace", "Stupeň dok&umentace", "--stupen", &ProjectBlock::stupen},
+    {"Příloha č.", "&Příloha č.", "--priloha", &ProjectBlock::priloha, Place::Block, Kept::BetweenRuns, true},
+    {"Revize", "&Revize", "--revize", &ProjectBlock::revize, Place::Block, Kept::BetweenRuns, true},
+    {"Označení kompenzátoru", "Označení ko&mpenzátoru", "--oznaceni", &ProjectBlock::oznaceni, Place::Block,
+     Kept::PerSheet},
+    {"Zpracovatel", "Zpr&acovatel", "--zpracovatel", &ProjectBlock::zpracovatel},
+    {"Číslo autorizace", "Čís&lo autorizace", "--autorizace", &ProjectBlock::autorizace},
+    {"Vypracoval", "&Vypracoval", "--vypracoval", &ProjectBlock::vypracoval, Place::Signature},
+    {"Kontroloval", "&Kontroloval", "--kontroloval", &ProjectBlock::kontroloval, Place::Signature},
+    {"Datum", "&Datum", "--datum", &ProjectBlock::datum, Place::Signature, Kept::WhileRunning},
 }};
 
 constexpr std::array<std::string_view, 4> kMethod{
@@ -51,9 +62,18 @@ SheetTable ValueTable(Shape shape, const std::vector<TraceValue> &values, Source
     for (const TraceValue &value : values) {
         const QuantityText t = TextOf(shape, source, value.key);
         table.rows.push_back({Plain(std::string(t.symbol)), Plain(std::string(t.meaning)),
-                              Plain(SevenDigits(value.value), CellStyle::Value), Plain(std::string(t.unit))});
+                              Plain(CzechSevenDigits(value.value), CellStyle::Value), Plain(std::string(t.unit))});
     }
     return table;
+}
+
+// The four label texts of a result in Czech notation.
+ResultTexts Czech(ResultTexts texts)
+{
+    texts.allowable = CzechLabel(texts.allowable);
+    texts.stress = CzechLabel(texts.stress);
+    texts.reserve = CzechLabel(texts.reserve);
+    return texts;
 }
 
 // The beam check beside the method: the two results side by side, the beam
@@ -65,7 +85,7 @@ SheetSection BeamSection(const CheckRecord &data)
     items.push_back(
         SheetParagraph{"Nezávislá kontrola řeší tutéž střednici se stejnými součiniteli k a i a oběma pevnými body "
                        "vetknutými metodou elastického těžiště podle teorie nosníků (Steinerova věta, přesné konstanty "
-                       "oblouků, dvojitá přesnost). Výsledky výpočtu nahoře zůstávají takové, jak je metoda programu "
+                       "oblouků, dvojitá přesnost). Výsledky výpočtu zůstávají takové, jak je metoda programu "
                        "stanoví; kontrola stojí vedle nich."});
     if (const auto *fault = std::get_if<BeamFault>(&*data.beam)) {
         items.push_back(
@@ -73,9 +93,9 @@ SheetSection BeamSection(const CheckRecord &data)
         return section;
     }
     const BeamResult &beam = std::get<BeamResult>(*data.beam);
-    const ResultTexts b = FormatBeam(beam);
+    const ResultTexts b = Czech(FormatBeam(beam));
     if (const auto *result = std::get_if<CheckResult>(&data.evaluation)) {
-        const ResultTexts r = FormatResult(*result);
+        const ResultTexts r = Czech(FormatResult(*result));
         SheetTable both{false, {"Výsledek", "Výpočet (metoda programu)", "Teorie nosníků", "Jednotka"}, {}};
         both.rows.push_back({Plain(std::string(AllowableCaption(data.shape()))), Plain(r.allowable, CellStyle::Value),
                              Plain(r.allowable, CellStyle::Value), Plain("MPa")});
@@ -92,7 +112,8 @@ SheetSection BeamSection(const CheckRecord &data)
     SheetTable values{false, {"Značka", "Význam", "Hodnota", "Jednotka"}, {}};
     for (const BeamRow &row : BeamRows(beam))
         values.rows.push_back({Plain(std::string(row.text.symbol)), Plain(std::string(row.text.meaning)),
-                               Plain(SevenDigits(row.value), CellStyle::Value), Plain(std::string(row.text.unit))});
+                               Plain(CzechSevenDigits(row.value), CellStyle::Value),
+                               Plain(std::string(row.text.unit))});
     items.push_back(std::move(values));
     items.push_back(
         SheetParagraph{data.shape() == Shape::ULoop
@@ -130,8 +151,170 @@ SheetSection CriterionSection(const CheckRecord &record)
     return section;
 }
 
-SheetSection HeadSection(const ReportData &data)
+// The fields of the project block shown in it, two to a row.
+SheetTable ProjectTable(const ProjectBlock &project)
 {
+    SheetTable block{false, {}, {}, {0.2, 0.3, 0.24, 0.26}};
+    for (const ProjectField &field : kProjectFields) {
+        if (field.place != Place::Block)
+            continue;
+        if (block.rows.empty() || block.rows.back().size() == 4)
+            block.rows.emplace_back();
+        block.rows.back().push_back(Plain(std::string(field.caption), CellStyle::Caption));
+        block.rows.back().push_back(Outside(project.*field.member));
+    }
+    while (block.rows.back().size() < 4)
+        block.rows.back().push_back(Plain(""));
+    return block;
+}
+
+// The inputs once, in the window's order: the geometry in the left half, the
+// material and the temperatures in the right, each with its symbol, caption,
+// the value as typed (in Czech notation where it is a plain number) and unit.
+SheetTable InputsTable(const CheckRecord &record)
+{
+    const Shape shape = record.shape();
+    std::vector<const InputField *> sides[2];
+    for (const std::int16_t index : ReadOrder(shape)) {
+        const InputField *field = FindField(shape, index);
+        sides[field->group == "Geometrie" ? 0 : 1].push_back(field);
+    }
+    SheetTable table{false,
+                     {"Značka", "Údaj", "Hodnota", "Jednotka", "Značka", "Údaj", "Hodnota", "Jednotka"},
+                     {},
+                     {0.08, 0.205, 0.09, 0.095, 0.08, 0.265, 0.09, 0.095}};
+    const std::size_t rows = std::max(sides[0].size(), sides[1].size());
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::vector<SheetCell> row;
+        for (const auto &side : sides) {
+            if (r >= side.size()) {
+                row.insert(row.end(), {Plain(""), Plain(""), Plain(""), Plain("")});
+                continue;
+            }
+            const InputField &field = *side[r];
+            const std::string &typed = record.texts[field.index];
+            const std::optional<std::string> number = CzechTyped(typed);
+            row.push_back(Plain(std::string(field.symbol)));
+            row.push_back(Plain(std::string(TrimmedCaption(field))));
+            row.push_back(number ? Plain(*number, CellStyle::Value) : Outside(typed, CellStyle::Value));
+            row.push_back(Plain(std::string(SheetUnit(field))));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+// The results by the governing answer and beside them the other one's.
+SheetSection ResultsSection(const CheckRecord &record)
+{
+    const Judgement &judgement = record.judgement;
+    const Answer &governing = judgement.governing;
+    SheetSection section{"Výsledky posouzení (kritérium: " + std::string(CriterionName(judgement.criterion)) + ")", {}};
+    auto &items = section.items;
+    std::vector<const Answer *> answers{&governing};
+    if (judgement.other && (judgement.other->result || judgement.other->fault))
+        answers.push_back(&*judgement.other);
+    SheetTable table{false, {"Veličina"}, {}};
+    for (const Answer *answer : answers)
+        table.header.push_back(std::string(SourceName(answer->source)) + (answer == &governing ? " (rozhoduje)" : ""));
+    table.header.push_back("Jednotka");
+    const std::span<const ResultCaption> captions = ResultCaptions(record.shape());
+    auto row = [&](std::string caption, auto value, std::string unit, CellStyle style = CellStyle::Value) {
+        std::vector<SheetCell> cells{Plain(std::move(caption))};
+        for (const Answer *answer : answers)
+            cells.push_back(answer->result ? Plain(value(*answer), style) : Plain("–", style));
+        cells.push_back(Plain(std::move(unit)));
+        table.rows.push_back(std::move(cells));
+    };
+    row(
+        "σ_a – " + std::string(captions[0].caption), [](const Answer &a) { return CzechLabel(a.Texts().allowable); },
+        std::string(captions[0].unit));
+    row(
+        "σ – " + std::string(captions[1].caption), [](const Answer &a) { return CzechLabel(a.Texts().stress); },
+        std::string(captions[1].unit));
+    row(
+        std::string(captions[2].caption), [](const Answer &a) { return CzechLabel(a.Texts().reserve); },
+        std::string(captions[2].unit));
+    row(
+        "Využití σ/σ_a",
+        [](const Answer &a) {
+            return a.result->allowable > 0 ? CzechFixed(100 * a.result->stress / a.result->allowable, 1) : "–";
+        },
+        "%");
+    row(
+        "Verdikt", [](const Answer &a) { return a.Texts().verdict; }, "", CellStyle::Text);
+    // The governing verdict stands out as the window's verdict label does.
+    if (governing.result)
+        table.rows.back()[1].style = CellStyle::Verdict;
+    for (const Answer *answer : answers)
+        if (answer->fault)
+            items.push_back(SheetParagraph{
+                std::string(SourceName(answer->source)) + ": " + FaultMessage(*answer->fault), ParagraphStyle::Fault});
+    items.push_back(std::move(table));
+    if (governing.fault)
+        items.push_back(SheetParagraph{FaultMessage(*governing.fault), ParagraphStyle::Fault});
+    if (judgement.OtherWarns())
+        items.push_back(SheetParagraph{StatusSentence(judgement), ParagraphStyle::Fault});
+    return section;
+}
+
+// The loads on the fixed points by the governing check and beside them by
+// the other, forces and moments to a tenth; then the thermal expansion.
+SheetSection LoadsSection(const CheckRecord &record)
+{
+    const Shape shape = record.shape();
+    const Judgement &judgement = record.judgement;
+    std::vector<Source> sources{judgement.governing.source};
+    if (judgement.other && !record.LoadsBy(judgement.other->source).empty())
+        sources.push_back(judgement.other->source);
+    SheetSection section{"Zatížení pevných bodů a prodloužení", {}};
+    if (!record.LoadsBy(sources.front()).empty()) {
+        SheetTable table{false, {"Značka", "Význam"}, {}};
+        for (const Source source : sources)
+            table.header.push_back(std::string(SourceName(source)) +
+                                   (source == judgement.governing.source ? " (rozhoduje)" : ""));
+        table.header.push_back("Jednotka");
+        std::vector<std::string_view> keys;
+        for (const Source source : sources)
+            for (const TraceValue &value : record.LoadsBy(source))
+                if (std::find(keys.begin(), keys.end(), value.key) == keys.end())
+                    keys.push_back(value.key);
+        for (const std::string_view key : keys) {
+            const Source named = std::find_if(sources.begin(), sources.end(), [&](Source source) {
+                const auto &loads = record.LoadsBy(source);
+                return std::any_of(loads.begin(), loads.end(), [&](const TraceValue &v) { return v.key == key; });
+            })[0];
+            const QuantityText t = TextOf(shape, named, key);
+            std::vector<SheetCell> cells{Plain(std::string(t.symbol)), Plain(std::string(t.meaning))};
+            for (const Source source : sources) {
+                const auto &loads = record.LoadsBy(source);
+                const auto it =
+                    std::find_if(loads.begin(), loads.end(), [&](const TraceValue &v) { return v.key == key; });
+                cells.push_back(Plain(it == loads.end() ? "–" : CzechFixed(it->value, 1), CellStyle::Value));
+            }
+            cells.push_back(Plain(std::string(t.unit)));
+            table.rows.push_back(std::move(cells));
+        }
+        section.items.push_back(std::move(table));
+    }
+    // The expansions are the quantities written with a Δ, in mm.
+    std::string expansions;
+    for (const TraceValue &value : record.quantities) {
+        const QuantityText t = TextOf(shape, value.key);
+        if (!t.symbol.starts_with("Δ") || t.unit != "m")
+            continue;
+        expansions += (expansions.empty() ? "" : "; ") + std::string(t.symbol) + " = " +
+                      CzechFixed(value.value * 1000, 1) + " mm (" + std::string(t.meaning) + ")";
+    }
+    if (!expansions.empty())
+        section.items.push_back(SheetParagraph{"Tepelné prodloužení: " + expansions + "."});
+    return section;
+}
+
+// The set as typed, where it came from and its hash, and the program.
+SheetSection TypedSection(const ReportData &data)
+{
+    const CheckRecord &record = data.record;
     SheetTable meta{true, {}, {}};
     meta.rows.push_back({Plain("Program:"), Plain(ProgramNameAndVersion())});
     meta.rows.push_back({Plain("Datum a čas výpočtu:"), Plain(data.when)});
@@ -144,20 +327,19 @@ SheetSection HeadSection(const ReportData &data)
         meta.rows.push_back({Plain(hashCaption), Plain(*data.sha256, CellStyle::Hash)});
     else
         meta.rows.push_back({Plain(hashCaption), Plain("nelze určit: " + data.noHash)});
-    SheetSection section{"", {std::move(meta)}};
+    SheetSection section{"Vstupní údaje, jak jsou zapsány", {std::move(meta)}};
     if (!data.fileName && data.sha256)
         section.items.push_back(SheetParagraph{
             "Otisk SHA-256 patří k bajtům souboru vstupních dat, který z těchto údajů zapíše příkaz „Uložit“; "
             "uložený soubor má tentýž otisk."});
+    SheetTable inputs{false, {"Údaj", data.fileName ? "Text v souboru" : "Text v poli", "Jednotka"}, {}};
+    for (const std::int16_t index : FileOrder(record.shape())) {
+        const InputField &field = *FindField(record.shape(), index);
+        inputs.rows.push_back({Plain(std::string(TrimmedCaption(field))),
+                               Outside(record.texts[index], CellStyle::Value), Plain(std::string(field.unit))});
+    }
+    section.items.push_back(std::move(inputs));
     return section;
-}
-
-SheetSection ProjectSection(const ProjectBlock &project)
-{
-    SheetTable block{false, {}, {}};
-    for (const ProjectField &field : kProjectFields)
-        block.rows.push_back({Plain(std::string(field.caption)), Outside(project.*field.member)});
-    return {"Údaje o stavbě", {std::move(block)}};
 }
 
 SheetSection MethodSection()
@@ -169,6 +351,39 @@ SheetSection MethodSection()
         text += sentence;
     }
     return {"Metoda výpočtu", {SheetParagraph{std::move(text)}}};
+}
+
+// A text typed into the block as one line of a title or a file name: cut
+// to `longest` characters with "…".
+std::string OneLine(std::string_view text, std::size_t longest)
+{
+    return ShownValue(text, longest);
+}
+
+// A part of a file name: what Windows and POSIX both allow, blanks as "_".
+std::string FileNamePart(std::string_view text)
+{
+    std::string part;
+    for (const ShownPart &shown : ShownParts(text)) {
+        if (shown.escape) {
+            part += '-';
+            continue;
+        }
+        for (const char c : shown.text) {
+            if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+                part += '-';
+            else if (c == ' ' || c == '\t')
+                part += '_';
+            else
+                part += c;
+        }
+    }
+    // Windows drops dots and blanks at the end of a name.
+    while (!part.empty() && (part.back() == '.' || part.back() == '_'))
+        part.pop_back();
+    while (!part.empty() && (part.front() == '.' || part.front() == '_'))
+        part.erase(0, 1);
+    return part;
 }
 
 } // namespace
@@ -186,6 +401,29 @@ std::span<const std::string_view> MethodSentences()
 std::string ProgramNameAndVersion()
 {
     return std::string("Dilatany ") + DILATANY_VERSION;
+}
+
+std::string_view SheetShapeName(Shape shape)
+{
+    return Describe(shape).compensator;
+}
+
+std::string_view SheetShapeLetter(Shape shape)
+{
+    return Describe(shape).letter;
+}
+
+std::string SheetFileName(const ProjectBlock &project, Shape shape, std::string_view extension)
+{
+    std::string name;
+    for (const std::string_view text : {std::string_view(project.zakazka), std::string_view(project.oznaceni)}) {
+        const std::string part = FileNamePart(text.substr(0, 80));
+        if (!part.empty())
+            name += (name.empty() ? "" : "_") + part;
+    }
+    if (name.empty())
+        name = "protokol";
+    return name + "_" + std::string(SheetShapeLetter(shape)) + "." + std::string(extension);
 }
 
 std::vector<ShownPart> ShownParts(std::string_view text)
@@ -220,72 +458,63 @@ Sheet BuildSheet(const ReportData &data)
 {
     const CheckRecord &record = data.record;
     const Shape shape = record.shape();
-    const std::string shapeName(Describe(shape).name);
+    const ProjectBlock &project = data.project;
     Sheet sheet;
     sheet.shape = shape;
-    sheet.title = "Výpočet " + shapeName + (data.fileName ? " – " + EscapeText(*data.fileName) : std::string());
-    sheet.heading = "Kontrola napětí – " + shapeName;
+    const std::string mark = project.oznaceni.empty() ? std::string() : " " + OneLine(project.oznaceni, 40);
+    sheet.title = "Posouzení kompenzátoru" + mark + " – " + std::string(SheetShapeName(shape));
+    sheet.heading = sheet.title;
+    for (const ProjectField &field : kProjectFields)
+        if (field.running)
+            sheet.header.push_back({std::string(field.caption), project.*field.member});
+    sheet.footer = ProgramNameAndVersion() + " · " + data.when + " · SHA-256 " +
+                   (data.sha256 ? data.sha256->substr(0, 16) + "…" : std::string("nelze určit"));
+
     auto &sections = sheet.sections;
-    sections.push_back(HeadSection(data));
-    sections.push_back(ProjectSection(data.project));
-    sections.push_back({"Schéma", {SheetFigure{SheetFigure::Kind::Drawing, std::string(DrawingSvg(shape))}}});
-    sections.push_back(MethodSection());
+    sections.push_back({"", {ProjectTable(project)}});
+    sections.push_back(
+        {"Schéma",
+         {SheetFigure{SheetFigure::Kind::Drawing, SketchSvg(DimensionedSketch(record)), DimensionedSketch(record)}}});
+    sections.push_back({"Vstupní údaje", {InputsTable(record)}});
 
-    SheetTable inputs{false, {"Údaj", data.fileName ? "Text v souboru" : "Text v poli", "Jednotka"}, {}};
-    for (const std::int16_t index : FileOrder(shape)) {
-        const InputField &field = *FindField(shape, index);
-        inputs.rows.push_back({Plain(std::string(TrimmedCaption(field))),
-                               Outside(record.texts[index], CellStyle::Value), Plain(std::string(field.unit))});
-    }
-    sections.push_back({"Vstupní údaje", {std::move(inputs)}});
+    SheetSignatures signatures;
+    for (const ProjectField &field : kProjectFields)
+        if (field.place == Place::Signature)
+            signatures.columns.push_back({std::string(field.caption), project.*field.member});
 
-    const SheetSignatures signatures{
-        {{"Vypracoval", data.project.vypracoval}, {"Kontroloval", data.project.kontroloval}}};
     if (const auto *unreadable = std::get_if<UnreadableInputs>(&record.evaluation)) {
-        sections.push_back({"Výsledky", {SheetParagraph{NotNumbersMessage(*unreadable), ParagraphStyle::Fault}}});
+        sections.push_back(
+            {"Výsledky posouzení", {SheetParagraph{NotNumbersMessage(*unreadable), ParagraphStyle::Fault}}});
         sections.push_back({"Podpisy", {signatures}});
-        return sheet;
-    }
-
-    sections.push_back({"Vstupy, jak je výpočet použil (SI)", {ValueTable(shape, record.inputsUsed)}});
-    sections.push_back({"Výpočet", {ValueTable(shape, record.quantities)}});
-
-    if (const auto *fault = std::get_if<FpFault>(&record.evaluation)) {
+    } else if (const auto *fault = std::get_if<FpFault>(&record.evaluation)) {
         const QuantityText t = TextOf(shape, record.faultAt);
         std::string text = FaultMessage(*fault) + " Krok: " + std::string(t.symbol);
         if (!t.meaning.empty())
             text += " (" + std::string(t.meaning) + ")";
-        sections.push_back({"Výsledky", {SheetParagraph{std::move(text), ParagraphStyle::Fault}}});
+        sections.push_back({"Výsledky posouzení", {SheetParagraph{std::move(text), ParagraphStyle::Fault}}});
+        sections.push_back({"Podpisy", {signatures}});
     } else {
-        const Answer &governing = record.judgement.governing;
-        const bool byMethod = record.judgement.criterion == Criterion::Method;
-        sections.push_back(
-            {byMethod ? "Zatížení pevných bodů" : LoadsTitle(Source::Method), {ValueTable(shape, record.loads)}});
-        // The results are the governing answer's; under the method, the method's.
-        const ResultTexts r =
-            governing.result ? governing.Texts() : FormatResult(std::get<CheckResult>(record.evaluation));
-        const std::span<const ResultCaption> captions = ResultCaptions(shape);
-        SheetTable results{false, {}, {}};
-        const std::array<const std::string *, 3> values{&r.allowable, &r.stress, &r.reserve};
-        for (std::size_t i = 0; i < values.size(); ++i)
-            results.rows.push_back({Plain(std::string(captions[i].caption)), Plain(*values[i], CellStyle::Value),
-                                    Plain(std::string(captions[i].unit))});
-        SheetSection resultSection{
-            byMethod ? "Výsledky"
-                     : "Výsledky (posouzeno podle: " + std::string(CriterionName(record.judgement.criterion)) + ")",
-            {}};
-        if (governing.fault)
-            resultSection.items.push_back(SheetParagraph{FaultMessage(*governing.fault), ParagraphStyle::Fault});
-        else
-            resultSection.items = {std::move(results), SheetParagraph{r.verdict, ParagraphStyle::Verdict}};
-        sections.push_back(std::move(resultSection));
+        sections.push_back(ResultsSection(record));
+        sections.push_back(LoadsSection(record));
+        sections.push_back({"Podpisy", {signatures}});
     }
+
+    // The appendix, from page 2.
+    std::size_t appendix = sections.size();
+    if (record.ran()) {
+        sections.push_back({"Vstupy, jak je výpočet použil (SI)", {ValueTable(shape, record.inputsUsed)}});
+        sections.push_back({"Výpočet", {ValueTable(shape, record.quantities)}});
+    }
+    if (std::holds_alternative<CheckResult>(record.evaluation))
+        sections.push_back(CriterionSection(record));
     if (record.beam)
         sections.push_back(BeamSection(record));
     if (data.chartSvg)
         sections.push_back({"Průběh napětí", {SheetFigure{SheetFigure::Kind::Chart, *data.chartSvg}}});
-    sections.push_back(CriterionSection(record));
-    sections.push_back({"Podpisy", {signatures}});
+    sections.push_back(MethodSection());
+    sections.push_back(TypedSection(data));
+    sections[appendix].newPage = true;
+    sections[appendix].title = "Příloha – " + sections[appendix].title;
     return sheet;
 }
 

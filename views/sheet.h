@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/check_record.h"
+#include "views/sheet_drawing.h"
 
 #include <optional>
 #include <span>
@@ -19,9 +20,14 @@ namespace dilatany::views {
 struct ProjectBlock {
     std::string stavba;
     std::string objekt;
+    std::string investor;
     std::string zakazka;
+    std::string stupen;
     std::string priloha;
     std::string revize;
+    std::string oznaceni; // the compensator's mark, "K3"
+    std::string zpracovatel;
+    std::string autorizace;
     std::string vypracoval;
     std::string kontroloval;
     std::string datum;
@@ -30,16 +36,30 @@ struct ProjectBlock {
 
 /// One field of the project block: its caption on the sheet and in the form
 /// ("Příloha č."), the form's caption with its access key ("&Příloha č."),
-/// the checker's option ("--priloha") and where the block keeps it.
+/// the checker's option ("--priloha"), where the block keeps it, where the
+/// sheet shows it and how long the form keeps it.
 struct ProjectField {
+    enum class Place {
+        Block,     // in the project block on page 1
+        Signature, // under the lines to sign on
+    };
+    enum class Kept {
+        BetweenRuns,  // in the user's settings
+        WhileRunning, // the date: today's on every new run
+        PerSheet,     // the mark: empty on every new form
+    };
     std::string_view caption;
     std::string_view formCaption;
     std::string_view option;
     std::string ProjectBlock::*member;
+    Place place = Place::Block;
+    Kept kept = Kept::BetweenRuns;
+    bool running = false; // also in the running header of every page
 };
 
-/// The eight fields in the order of the form and the sheet: Stavba, Objekt,
-/// Zakázka, Příloha č., Revize, Vypracoval, Kontroloval, Datum.
+/// The thirteen fields in the order of the form: Stavba, Objekt, Investor,
+/// Zakázka, Stupeň dokumentace, Příloha č., Revize, Označení kompenzátoru,
+/// Zpracovatel, Číslo autorizace, Vypracoval, Kontroloval, Datum.
 std::span<const ProjectField> ProjectFields();
 
 /// What a sheet is made from.
@@ -71,8 +91,10 @@ std::vector<ShownPart> ShownParts(std::string_view text);
 
 enum class CellStyle {
     Text,
-    Value, // a number or a box text: right-aligned, fixed width
-    Hash,  // the 64 hex digits
+    Caption, // a field's caption beside its text: bold
+    Verdict, // the governing verdict: red and bold, as the window's verdict label
+    Value,   // a number or a box text: right-aligned, fixed width
+    Hash,    // the 64 hex digits
 };
 
 struct SheetCell {
@@ -86,6 +108,9 @@ struct SheetTable {
     bool meta = false;               // caption and value, no rules, no header
     std::vector<std::string> header; // column titles; empty: no header row
     std::vector<std::vector<SheetCell>> rows;
+    /// The columns' shares of the width (they add up to 1); empty: as wide
+    /// as their texts, the widest taking what is left.
+    std::vector<double> shares = {};
 };
 
 enum class ParagraphStyle {
@@ -99,22 +124,26 @@ struct SheetParagraph {
     ParagraphStyle style = ParagraphStyle::Plain;
 };
 
-/// A picture: the shape's drawing or the stress chart; `svg` is the SVG
+/// A picture: the dimensioned drawing or the stress chart; `svg` is the SVG
 /// document of it, which the HTML page inlines. The PDF paints the same
-/// picture through Qt.
+/// picture through Qt: the drawing from `sketch`, the chart from its layout.
 struct SheetFigure {
     enum class Kind { Drawing, Chart } kind = Kind::Drawing;
     std::string svg;
+    Sketch sketch = {};
 };
 
-/// The lines to sign on: for "Vypracoval" and "Kontroloval", each with the
-/// name from the project block.
+/// The signature block: a column for "Vypracoval", "Kontroloval" and the
+/// date, each with its text from the project block; under the first two a
+/// line to sign on, under the date a box for the stamp.
 struct SheetSignatures {
-    struct Line {
+    struct Column {
         std::string caption;
-        std::string name;
+        std::string text;
     };
-    std::vector<Line> lines;
+    std::vector<Column> columns;
+    std::string signCaption = "podpis";
+    std::string stampCaption = "razítko";
 };
 
 using SheetItem = std::variant<SheetTable, SheetParagraph, SheetFigure, SheetSignatures>;
@@ -122,12 +151,24 @@ using SheetItem = std::variant<SheetTable, SheetParagraph, SheetFigure, SheetSig
 struct SheetSection {
     std::string title; // empty: the items follow the heading
     std::vector<SheetItem> items;
+    bool newPage = false; // the appendix begins on a page of its own
+};
+
+/// One entry of the running header: a caption and a text from the project
+/// block, cut to one line on each page (the whole text is in the block).
+struct RunningEntry {
+    std::string caption;
+    std::string text;
 };
 
 struct Sheet {
     Shape shape = Shape::ULoop;
-    std::string title;   // of the document: "Výpočet U-dilatan – a.dat"
-    std::string heading; // "Kontrola napětí – U-dilatan"
+    std::string title;   // of the document: "Posouzení kompenzátoru K3 – U-kompenzátor"
+    std::string heading; // the same on page 1
+    std::vector<RunningEntry> header;
+    /// The foot of every page beside "Strana n z N": the program, the date
+    /// and time of the calculation and the beginning of the SHA-256.
+    std::string footer;
     std::vector<SheetSection> sections;
 };
 
@@ -137,11 +178,25 @@ std::string ProgramNameAndVersion();
 /// The sentences on the method and what it leaves out.
 std::span<const std::string_view> MethodSentences();
 
-/// The whole content of the sheet: the program and the set (name and hash),
-/// the project block, the drawing, the method, the inputs as typed and as
-/// used, every quantity, the loads, the results and the verdict (or the fault,
-/// or the boxes that hold no number), the beam check, the chart where there is
-/// one, and the lines for the signatures.
+/// The shape's name on the sheet ("U-kompenzátor") and its letter in a
+/// file name ("U").
+std::string_view SheetShapeName(Shape shape);
+std::string_view SheetShapeLetter(Shape shape);
+
+/// The name a sheet is offered under: Zakázka, the mark and the shape's
+/// letter joined by "_", with `extension` ("pdf"): "Z-2026-017_K3_U.pdf".
+/// Characters a file name cannot hold on either system become "-", blanks
+/// "_"; "protokol" stands for a block with neither Zakázka nor mark.
+std::string SheetFileName(const ProjectBlock &project, Shape shape, std::string_view extension);
+
+/// The whole content of the sheet. Page 1 is the summary: the title with the
+/// mark and the shape, the project block, the dimensioned drawing, the inputs
+/// once in the window's order, the results by the governing criterion and
+/// beside them the other check's, the loads on the fixed points, the
+/// expansion and the signature block. The appendix follows on page 2: the
+/// inputs as used, every quantity, the loads by both checks, the beam check,
+/// the chart where there is one, the method and the inputs as typed with the
+/// set's name and hash.
 Sheet BuildSheet(const ReportData &data);
 
 } // namespace dilatany::views

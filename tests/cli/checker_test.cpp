@@ -860,17 +860,26 @@ TEST_F(CheckerTest, report_holds_every_input_quantity_load_and_result)
     EXPECT_TRUE(HasRow(cells, {"SHA-256 souboru:", Sha256Hex(ReadAll(file))}));
     EXPECT_TRUE(HasRow(cells, {"Vnější průmer potrubí", "159 ", "[mm]"}));
     EXPECT_TRUE(HasRow(cells, {"Délka L2", "1500", "[mm]"}));
-    EXPECT_TRUE(HasRow(cells, {"D", "vnější průměr potrubí", "0.159", "m"}));
-    EXPECT_TRUE(HasRow(cells, {"λ", "charakteristika poddajnosti oblouku", "0.1508154", "–"}));
-    EXPECT_TRUE(HasRow(cells, {"B", "moment čáry dilatanu k ose potrubí", "21.19779", "m³"}));
-    EXPECT_TRUE(HasRow(cells, {"M", "největší ohybový moment", "137.5515", "N·m"}));
-    EXPECT_TRUE(HasRow(cells, {"F", "síla v ose potrubí, která vyrovná prodloužení", "133.2008", "N"}));
-    EXPECT_TRUE(HasRow(cells, {"Dovolené napětí", "20.00", "MPa"}));
-    EXPECT_TRUE(HasRow(cells, {"Napětí na dilatanu", "5.33", "MPa"}));
-    EXPECT_TRUE(HasRow(cells, {"Rezerva napětí", "73", "%"}));
-    EXPECT_NE(html.find("<p class=\"verdict\">Vyhovuje</p>"), std::string::npos);
-    // The window's own drawing, inline.
-    EXPECT_NE(html.find("<title>U-loop</title>"), std::string::npos);
+    // Numbers in Czech notation, the digits of the details of the calculation.
+    EXPECT_TRUE(HasRow(cells, {"D", "vnější průměr potrubí", "0,159", "m"}));
+    EXPECT_TRUE(HasRow(cells, {"λ", "charakteristika poddajnosti oblouku", "0,1508154", "–"}));
+    EXPECT_TRUE(HasRow(cells, {"B", "moment čáry dilatanu k ose potrubí", "21,19779", "m³"}));
+    EXPECT_TRUE(HasRow(cells, {"M", "největší ohybový moment", "137,5515", "N·m"}));
+    EXPECT_TRUE(HasRow(cells, {"F", "síla v ose potrubí, která vyrovná prodloužení", "133,2008", "N"}));
+    EXPECT_TRUE(HasRow(cells, {"E", "modul pružnosti", "1\u202f150\u202f000\u202f000", "Pa"}));
+    // The results by the method and beside them by beam theory, on page 1.
+    EXPECT_TRUE(HasRow(cells, {"σ_a – Dovolené napětí", "20,00", "20,00", "MPa"}));
+    EXPECT_TRUE(HasRow(cells, {"σ – Napětí na dilatanu", "5,33", "17,20", "MPa"}));
+    EXPECT_TRUE(HasRow(cells, {"Rezerva napětí", "73", "14", "%"}));
+    EXPECT_TRUE(HasRow(cells, {"Využití σ/σ_a", "26,6", "86,0", "%"}));
+    EXPECT_NE(html.find("<td class=\"verdict\">Vyhovuje</td>"), std::string::npos);
+    // The inputs once, in the window's order, with the typed texts in Czech notation.
+    EXPECT_TRUE(HasRow(
+        cells, {"D", "Vnější průmer potrubí", "159 ", "mm", "α", "Součinitel teplotní roztažnosti", "0,00012", "1/K"}));
+    EXPECT_TRUE(HasRow(cells, {"L2", "Délka L2", "1\u202f500", "mm", "t_m", "Teplota montáže", "10", "°C"}));
+    // The dimensioned drawing, inline, with the lengths as typed.
+    EXPECT_NE(html.find(">L3 = 700 mm</text>"), std::string::npos);
+    EXPECT_NE(html.find(">ΔL = 576,0 mm</text>"), std::string::npos);
     EXPECT_EQ(html.find("<?xml", html.find("<body>")), std::string::npos);
 }
 
@@ -885,12 +894,22 @@ TEST_F(CheckerTest, report_takes_the_project_block_as_options_and_states_the_met
                            "Teplovod Žižkov",
                            "--objekt",
                            "Předávací stanice",
+                           "--investor",
+                           "Městská část Praha 3",
                            "--zakazka",
                            "Z-17",
+                           "--stupen",
+                           "DPS",
                            "--priloha",
                            "4.2",
                            "--revize",
                            "B",
+                           "--oznaceni",
+                           "K3",
+                           "--zpracovatel",
+                           "Teplo Projekt s.r.o.",
+                           "--autorizace",
+                           "ČKAIT 0012345",
                            "--vypracoval",
                            "Ing. Dvořáková",
                            "--kontroloval",
@@ -906,18 +925,25 @@ TEST_F(CheckerTest, report_takes_the_project_block_as_options_and_states_the_met
     for (const auto &[caption, text] :
          std::vector<std::pair<std::string, std::string>>{{"Stavba", "Teplovod Žižkov"},
                                                           {"Objekt", "Předávací stanice"},
+                                                          {"Investor", "Městská část Praha 3"},
                                                           {"Zakázka", "Z-17"},
+                                                          {"Stupeň dokumentace", "DPS"},
                                                           {"Příloha č.", "4.2"},
                                                           {"Revize", "B"},
-                                                          {"Vypracoval", "Ing. Dvořáková"},
-                                                          {"Kontroloval", "Ing. Říha"},
-                                                          {"Datum", "11. 12. 2026"}})
+                                                          {"Označení kompenzátoru", "K3"},
+                                                          {"Zpracovatel", "Teplo Projekt s.r.o."},
+                                                          {"Číslo autorizace", "ČKAIT 0012345"}})
         EXPECT_TRUE(HasRow(cells, {caption, text})) << caption;
-    // The lines to sign on, under the two names.
-    EXPECT_NE(
-        html.find("<tr><th>Vypracoval</th><th>Kontroloval</th></tr>\n<tr><td>Ing. Dvořáková</td><td>Ing. Říha</td>"
-                  "</tr>\n<tr><td class=\"sign\">podpis</td><td class=\"sign\">podpis</td></tr>"),
-        std::string::npos);
+    EXPECT_NE(html.find("<h1>Posouzení kompenzátoru K3 – U-kompenzátor</h1>"), std::string::npos);
+    EXPECT_NE(html.find("<span>Stavba: Teplovod Žižkov</span><span>Zakázka: Z-17</span><span>Příloha č.: 4.2</span>"
+                        "<span>Revize: B</span>"),
+              std::string::npos)
+        << "the running header";
+    // The names and the date above the lines to sign on and the box for the stamp.
+    EXPECT_NE(html.find("<tr><th>Vypracoval</th><th>Kontroloval</th><th>Datum</th></tr>\n<tr><td>Ing. Dvořáková</td>"
+                        "<td>Ing. Říha</td><td>11. 12. 2026</td></tr>\n<tr><td class=\"sign\">podpis</td><td "
+                        "class=\"sign\">podpis</td><td class=\"stamp\">razítko</td></tr>"),
+              std::string::npos);
     for (const std::string_view sentence : MethodSentences())
         EXPECT_NE(html.find(XmlEscape(sentence)), std::string::npos) << sentence;
     EXPECT_TRUE(HasRow(cells, {"SHA-256 souboru:", Sha256Hex(ReadAll(in))})) << "the sheet keeps its file's hash";
@@ -926,8 +952,11 @@ TEST_F(CheckerTest, report_takes_the_project_block_as_options_and_states_the_met
     const std::string blank = (m_dir / "blank.html").generic_string();
     ASSERT_EQ(Check({"u", "--report", blank, in}).status, kAllPassed);
     const std::vector<std::string> blankCells = Cells(ReadAll(blank));
-    for (const ProjectField &field : ProjectFields())
-        EXPECT_TRUE(HasRow(blankCells, {std::string(field.caption), ""})) << field.caption;
+    for (const ProjectField &field : ProjectFields()) {
+        if (field.place == ProjectField::Place::Block) {
+            EXPECT_TRUE(HasRow(blankCells, {std::string(field.caption), ""})) << field.caption;
+        }
+    }
 }
 
 TEST_F(CheckerTest, project_block_options_are_given_once_and_only_with_report)
@@ -1137,7 +1166,7 @@ TEST_F(CheckerTest, trace_and_sheet_give_the_beam_check_beside_the_method)
     ASSERT_EQ(Check({"u", "--report", page, ULoop("u.dat", "100")}).status, kAllPassed);
     const std::string html = ReadAll(page);
     const std::vector<std::string> cells = Cells(html);
-    EXPECT_TRUE(HasRow(cells, {"Napětí na dilatanu", "8.88", "28.66", "MPa"}));
+    EXPECT_TRUE(HasRow(cells, {"Napětí na dilatanu", "8,88", "28,66", "MPa"}));
     EXPECT_TRUE(HasRow(cells, {"Rezerva napětí", "56", "-43", "%"}));
     EXPECT_TRUE(HasRow(cells, {"Verdikt", "Vyhovuje", "!!! Nevyhovuje !!!", ""}));
     EXPECT_NE(html.find("<td>síla v ose potrubí v pevných bodech</td>"), std::string::npos);
@@ -1224,8 +1253,7 @@ TEST_F(CheckerTest, the_sheet_shows_every_text_exactly_and_stays_utf8)
     }
 #ifndef _WIN32
     EXPECT_NE(html.find("a<span class=\"ctl\">\\xff</span>.dat"), std::string::npos);
-    EXPECT_NE(html.find("<title>Výpočet U-dilatan – " + m_dir.generic_string() + "/a\\xff.dat</title>"),
-              std::string::npos);
+    EXPECT_NE(html.find("<title>Posouzení kompenzátoru – U-kompenzátor</title>"), std::string::npos);
 #endif
 }
 

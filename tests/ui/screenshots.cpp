@@ -47,6 +47,7 @@ public:
         return std::nullopt;
     }
     void showMessage(QWidget *, MessageIcon, const QString &title, const QString &) override { refuse(title); }
+    bool choosePrinter(QWidget *, QPrinter &) override { return refuse(QStringLiteral("Tisk")); }
 
     bool failed = false;
 
@@ -82,9 +83,9 @@ bool Calculate(CalculationWindow *window)
     return true;
 }
 
-/// The form with an example project block, and the first page of its sheet
-/// at 60 dpi.
-bool SaveProtocol(CalculationWindow *window, const QDir &folder)
+/// The form with an example project block (saved as `formName` where it is
+/// given), and the first page of its sheet at 100 dpi as `pageName`.png.
+bool SaveProtocol(CalculationWindow *window, const QDir &folder, const QString &formName, const QString &pageName)
 {
     window->openProtocol();
     auto *form = window->findChild<ProtocolWindow *>();
@@ -92,15 +93,20 @@ bool SaveProtocol(CalculationWindow *window, const QDir &folder)
         return false;
     const std::pair<const char *, const char *> block[] = {{"stavba", "Teplovod Žižkov – větev 3"},
                                                            {"objekt", "Předávací stanice Čechova"},
+                                                           {"investor", "Městská část Praha 3"},
                                                            {"zakazka", "Z-2026/017"},
+                                                           {"stupen", "DPS"},
                                                            {"priloha", "4.2"},
                                                            {"revize", "B"},
+                                                           {"oznaceni", "K3"},
+                                                           {"zpracovatel", "Teplo Projekt s.r.o."},
+                                                           {"autorizace", "ČKAIT 0012345"},
                                                            {"vypracoval", "Ing. Jana Dvořáková"},
                                                            {"kontroloval", "Ing. Petr Říha"},
                                                            {"datum", "11. 12. 2026"}};
     for (const auto &[name, text] : block)
         form->findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromUtf8(text));
-    bool ok = Save(form, folder, QStringLiteral("protocol-form.png"));
+    bool ok = formName.isEmpty() || Save(form, folder, formName);
 
     QTemporaryDir temp;
     const QString pdf = temp.filePath(QStringLiteral("protokol.pdf"));
@@ -108,9 +114,9 @@ bool SaveProtocol(CalculationWindow *window, const QDir &folder)
         std::fprintf(stderr, "%s\n", qPrintable(*error));
         return false;
     }
-    const QString page = folder.filePath(QStringLiteral("protocol-page1"));
+    const QString page = folder.filePath(pageName);
     const int status = QProcess::execute(QStringLiteral("pdftoppm"),
-                                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, page});
     if (status != 0) {
@@ -148,7 +154,7 @@ int main(int argc, char *argv[])
 
         CalculationWindow *uLoop = windows.openCalculation(Shape::ULoop);
         ok &= Calculate(uLoop) && Save(uLoop, folder, QStringLiteral("form2-uloop.png"));
-        ok &= SaveProtocol(uLoop, folder);
+        ok &= SaveProtocol(uLoop, folder, QStringLiteral("protocol-form.png"), QStringLiteral("protocol-page1-u"));
         ok &= Save(windows.openMaterialDialog(Shape::ULoop), folder, QStringLiteral("form3-uloop-material.png"));
 
         // The menu "Návrh": the details, and the range and the chart of L2.
@@ -165,6 +171,7 @@ int main(int argc, char *argv[])
         CalculationWindow *lBend = windows.openCalculation(Shape::LBend);
         ok &= Calculate(lBend) && Save(lBend, folder, QStringLiteral("form4-lbend.png"));
         ok &= Save(windows.openMaterialDialog(Shape::LBend), folder, QStringLiteral("form5-lbend-material.png"));
+        ok &= SaveProtocol(lBend, folder, QString(), QStringLiteral("protocol-page1-l"));
 
         // Judged by beam theory: legs of 5 m and 1.5 m, which the method fails.
         windows.criterion().set(Criterion::Beam);

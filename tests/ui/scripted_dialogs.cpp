@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripted_dialogs.h"
 
+#if DILATANY_PRINTING
+#include <QPrinter>
+#endif
 #include <QTest>
 
 namespace dilatany::ui::testing {
@@ -13,6 +16,7 @@ const char *Name(DialogKind kind)
     case DialogKind::OpenFile: return "open dialog";
     case DialogKind::SaveFile: return "save dialog";
     case DialogKind::Message: return "message";
+    case DialogKind::Print: return "print dialog";
     }
     return "dialog";
 }
@@ -32,6 +36,11 @@ void ScriptedDialogs::answerOpenFile(std::optional<QString> fileName)
 void ScriptedDialogs::answerSaveFile(std::optional<QString> fileName)
 {
     m_script.append({DialogKind::SaveFile, false, std::move(fileName)});
+}
+
+void ScriptedDialogs::answerPrint(std::optional<QString> pdfFile)
+{
+    m_script.append({DialogKind::Print, false, std::move(pdfFile)});
 }
 
 void ScriptedDialogs::expectMessage()
@@ -82,6 +91,21 @@ std::optional<QString> ScriptedDialogs::saveFileName(QWidget *, const FileDialog
 void ScriptedDialogs::showMessage(QWidget *, MessageIcon icon, const QString &title, const QString &text)
 {
     take({DialogKind::Message, title, text, icon, {}});
+}
+
+bool ScriptedDialogs::choosePrinter(QWidget *, QPrinter &printer)
+{
+    const auto answer = take({DialogKind::Print, QStringLiteral("Tisk"), {}, MessageIcon::Information, {}});
+    if (!answer || !answer->fileName)
+        return false;
+#if DILATANY_PRINTING
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*answer->fileName);
+    return true;
+#else
+    Q_UNUSED(printer);
+    return false;
+#endif
 }
 
 } // namespace dilatany::ui::testing

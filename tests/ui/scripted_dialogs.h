@@ -13,7 +13,7 @@
 
 namespace dilatany::ui::testing {
 
-enum class DialogKind { Question, OpenFile, SaveFile, Message };
+enum class DialogKind { Question, OpenFile, SaveFile, Message, Print };
 
 /// What a window asked for.
 struct DialogCall {
@@ -31,6 +31,9 @@ public:
     void answerOpenFile(std::optional<QString> fileName);
     void answerSaveFile(std::optional<QString> fileName);
     void expectMessage();
+    /// The print dialog: a PDF file the printer writes instead of paper, or
+    /// nothing for a cancelled dialog.
+    void answerPrint(std::optional<QString> pdfFile);
 
     /// Every dialog opened so far, oldest first.
     const QList<DialogCall> &calls() const { return m_calls; }
@@ -43,6 +46,7 @@ public:
     std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;
     std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
     void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
 
 private:
     struct Answer {

@@ -67,6 +67,7 @@ public:
     {
         m_real.showMessage(parent, icon, title, text);
     }
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override { return m_real.choosePrinter(parent, printer); }
 
 private:
     QtUserDialogs m_real;

@@ -13,6 +13,7 @@
 #include "ui/program_settings.h"
 #include "ui/protocol_chart.h"
 #include "ui/protocol_window.h"
+#include "views/czech_number.h"
 #include "views/quantity_texts.h"
 #include "views/report.h"
 #include "views/sha256.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -43,14 +45,19 @@ namespace {
 /// A block with a letter of Czech's own in every field.
 views::ProjectBlock CzechBlock()
 {
-    return {"Teplovod Žižkov – větev 3",
-            "Předávací stanice Čechova",
-            "Z-2026/017",
-            "4.2",
-            "B",
-            "Ing. Jana Dvořáková",
-            "Ing. Petr Říha",
-            "11. 12. 2026"};
+    return {.stavba = "Teplovod Žižkov – větev 3",
+            .objekt = "Předávací stanice Čechova",
+            .investor = "Městská část Praha 3",
+            .zakazka = "Z-2026/017",
+            .stupen = "DPS",
+            .priloha = "4.2",
+            .revize = "B",
+            .oznaceni = "K3",
+            .zpracovatel = "Teplo Projekt s.r.o.",
+            .autorizace = "ČKAIT 0012345",
+            .vypracoval = "Ing. Jana Dvořáková",
+            .kontroloval = "Ing. Petr Říha",
+            .datum = "11. 12. 2026"};
 }
 
 QByteArray ReadAll(const QString &path)
@@ -145,7 +152,7 @@ private Q_SLOTS:
             keys << label->text().mid(amp + 1, 1).toLower();
             expectedOrder << edit;
         }
-        for (const char *name : {"ulozitPdf", "ulozitHtml", "zavrit"}) {
+        for (const char *name : {"ulozitPdf", "ulozitHtml", "tisk", "zavrit"}) {
             auto *button = Find<QPushButton>(form, QLatin1String(name));
             QVERIFY2(button, name);
             const qsizetype amp = button->text().indexOf(QLatin1Char('&'));
@@ -167,7 +174,9 @@ private Q_SLOTS:
         }
         // An access key puts the focus into its field.
         QTest::keyClick(form, Qt::Key_K, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), expectedOrder[6]);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(form, "kontroloval"));
+        QTest::keyClick(form, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(form, "oznaceni"));
     }
 
     void today_is_offered_where_no_date_is_remembered()
@@ -190,17 +199,21 @@ private Q_SLOTS:
         QCOMPARE(form->projectBlock(), CzechBlock());
         form->close();
         QTRY_VERIFY(!openFormIfAny(window));
-        QCOMPARE(openForm(window)->projectBlock(), CzechBlock());
+        // Every field again but the compensator's mark: each new sheet is of
+        // another compensator.
+        views::ProjectBlock withoutMark = CzechBlock();
+        withoutMark.oznaceni.clear();
+        QCOMPARE(openForm(window)->projectBlock(), withoutMark);
 
         // The other shape's form, and a calculation window opened anew.
         window->close();
         QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
         CalculationWindow *lbend = m_fixture.windows->openCalculation(Shape::LBend);
-        QCOMPARE(openForm(lbend)->projectBlock(), CzechBlock());
+        QCOMPARE(openForm(lbend)->projectBlock(), withoutMark);
     }
 
     // Between runs the block is the user's settings: every field but the date,
-    // which a new run offers as today's.
+    // which a new run offers as today's, and the mark, which no new form has.
     void the_block_is_remembered_between_runs_but_the_date()
     {
         CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
@@ -209,7 +222,7 @@ private Q_SLOTS:
         for (const views::ProjectField &field : views::ProjectFields()) {
             const QString key = QStringLiteral("protokol/") +
                                 QString::fromLatin1(field.option.substr(2).data(), qsizetype(field.option.size() - 2));
-            if (field.member == &views::ProjectBlock::datum)
+            if (field.member == &views::ProjectBlock::datum || field.member == &views::ProjectBlock::oznaceni)
                 QVERIFY(!settings.contains(key));
             else
                 QCOMPARE(settings.value(key).toString(), QString::fromStdString(CzechBlock().*field.member));
@@ -221,6 +234,7 @@ private Q_SLOTS:
         const views::ProjectBlock offered = openForm(m_fixture.windows->openCalculation(Shape::LBend))->projectBlock();
         views::ProjectBlock expected = CzechBlock();
         expected.datum = offered.datum;
+        expected.oznaceni.clear();
         QCOMPARE(offered, expected);
     }
 
@@ -260,8 +274,11 @@ private Q_SLOTS:
         m_fixture.dialogs.answerSaveFile(pdf);
         QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
         QVERIFY(QFile::exists(pdf));
-        // The dialog adds ".pdf" to a name typed without it.
+        // The dialog adds ".pdf" to a name typed without it, and offers a name
+        // made of Zakázka, the mark and the shape.
         QCOMPARE(m_fixture.dialogs.calls().constLast().request.defaultSuffix, QString("pdf"));
+        QCOMPARE(m_fixture.dialogs.calls().constLast().request.fileName,
+                 Shape(shape) == Shape::ULoop ? QString("Z-2026-017_K3_U.pdf") : QString("Z-2026-017_K3_L.pdf"));
 
         const int pages = checkA4Pages(pdf);
         QVERIFY(pages >= 2);
@@ -278,8 +295,10 @@ private Q_SLOTS:
         const InputTexts texts = Boxes(window);
         const CheckRecord record = ComputeCheck(texts);
         const ResultTexts results = FormatResult(std::get<CheckResult>(record.evaluation));
-        for (const std::string *result : {&results.allowable, &results.stress, &results.reserve, &results.verdict})
-            has(*result);
+        // The results as the labels give them, in Czech notation.
+        for (const std::string *result : {&results.allowable, &results.stress, &results.reserve})
+            has(views::CzechLabel(*result));
+        has(results.verdict);
         for (const ResultCaption &caption : ResultCaptions(Shape(shape)))
             has(caption.caption);
         for (const InputField &field : Fields(Shape(shape))) {
@@ -288,7 +307,7 @@ private Q_SLOTS:
         }
         for (const auto *values : {&record.inputsUsed, &record.quantities, &record.loads})
             for (const TraceValue &value : *values)
-                has(views::SevenDigits(value.value));
+                has(views::CzechSevenDigits(value.value));
         const views::ProjectBlock block = CzechBlock();
         for (const views::ProjectField &field : views::ProjectFields()) {
             has(field.caption);
@@ -303,7 +322,7 @@ private Q_SLOTS:
         has("Kontrola podle teorie nosníků");
         has(BeamSentence(std::get<CheckResult>(record.evaluation), *record.beam));
         for (const views::BeamRow &row : views::BeamRows(std::get<BeamResult>(*record.beam)))
-            has(views::SevenDigits(row.value));
+            has(views::CzechSevenDigits(row.value));
         contains(QStringLiteral("Strana 1 z %1").arg(pages));
         contains(QStringLiteral("Strana %1 z %1").arg(pages));
 
@@ -420,6 +439,119 @@ private Q_SLOTS:
         data.when = when.captured(1).toStdString();
         QCOMPARE(saved, QString::fromStdString(views::ReportHtml(data)));
         QCOMPARE(saved.contains(QStringLiteral("<div class=\"chart\">")), chart);
+    }
+
+    // The long texts that broke the layout: a very long Stavba, a sixth line
+    // of Kontroloval over the signature line, a field of 20 000 characters.
+    // Read back page by page: the running header first on every page, the
+    // footer last (nothing below its line), every word of the text once and
+    // whole, and the lines to sign on free of any name.
+    void a_long_field_never_breaks_the_layout_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("words");
+        QTest::newRow("U-loop, a Stavba of 90 words") << int(Shape::ULoop) << QStringLiteral("stavba") << 90;
+        QTest::newRow("L-bend, a Kontroloval of six lines") << int(Shape::LBend) << QStringLiteral("kontroloval") << 60;
+        QTest::newRow("U-loop, 20 000 characters of Objekt") << int(Shape::ULoop) << QStringLiteral("objekt") << 2500;
+        QTest::newRow("L-bend, 20 000 characters of Kontroloval")
+            << int(Shape::LBend) << QStringLiteral("kontroloval") << 2500;
+        QTest::newRow("U-loop, 20 000 characters of Datum") << int(Shape::ULoop) << QStringLiteral("datum") << 2500;
+    }
+    void a_long_field_never_breaks_the_layout()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, field);
+        QFETCH(int, words);
+        requirePoppler();
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
+        ProtocolWindow *form = openForm(window);
+        fillBlock(form, CzechBlock());
+        QString text; // 8 characters a word: "w00001x "
+        for (int n = 1; n <= words; ++n)
+            text += QStringLiteral("w%1x ").arg(n, 5, 10, QLatin1Char('0'));
+        Find<QLineEdit>(form, field)->setText(text.trimmed());
+        const QString pdf = m_temp->filePath(QStringLiteral("dlouhy.pdf"));
+        m_fixture.dialogs.answerSaveFile(pdf);
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        const int pages = checkA4Pages(pdf);
+        QVERIFY(pages >= 2);
+
+        QMap<QString, int> seen;
+        const QRegularExpression word(QStringLiteral("w\\d{5}x"));
+        for (int page = 1; page <= pages; ++page) {
+            QStringList lines = pageText(pdf, page).split(QLatin1Char('\n'));
+            lines.removeIf([](const QString &line) { return line.trimmed().isEmpty(); });
+            QVERIFY2(lines.size() >= 3, qPrintable(QString::number(page)));
+            for (const char *caption : {"Stavba:", "Zakázka:", "Příloha č.:", "Revize:"})
+                QVERIFY2(lines.front().contains(QString::fromUtf8(caption)),
+                         qPrintable(QStringLiteral("page %1 header: ").arg(page) + lines.front()));
+            QVERIFY2(lines.back().contains(QStringLiteral("Strana %1 z %2").arg(page).arg(pages)),
+                     qPrintable(QStringLiteral("page %1 ends with: ").arg(page) + lines.back()));
+            for (qsizetype n = 1; n + 1 < lines.size(); ++n) {
+                QRegularExpressionMatchIterator it = word.globalMatch(lines[n]);
+                while (it.hasNext())
+                    ++seen[it.next().captured()];
+                if (lines[n].contains(QStringLiteral("podpis")))
+                    QVERIFY2(lines[n].simplified().remove(QStringLiteral("podpis")).trimmed().isEmpty(),
+                             qPrintable(QStringLiteral("over a signature line: ") + lines[n]));
+            }
+        }
+        QCOMPARE(seen.size(), words);
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            if (it.value() != 1)
+                for (int page = 1; page <= pages; ++page)
+                    for (const QString &line : pageText(pdf, page).split(QLatin1Char('\n')))
+                        if (line.contains(it.key()))
+                            qWarning("page %d: %s", page, qPrintable(line));
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key() + QStringLiteral(" %1 times").arg(it.value())));
+    }
+
+    // "Tisk…" and Ctrl+P open the print dialog; a printer that writes PDF
+    // gives the pages of the saved sheet, text for text.
+    void printing_gives_the_pages_of_the_saved_pdf()
+    {
+#if !DILATANY_PRINTING
+        QSKIP("built without Qt Print Support");
+#endif
+        requirePoppler();
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::LBend);
+        ProtocolWindow *form = openForm(window);
+        fillBlock(form, CzechBlock());
+        const QString saved = m_temp->filePath(QStringLiteral("ulozeny.pdf"));
+        m_fixture.dialogs.answerSaveFile(saved);
+        QVERIFY(Click(form, QStringLiteral("ulozitPdf")));
+        const QString printed = m_temp->filePath(QStringLiteral("vytisteny.pdf"));
+        m_fixture.dialogs.answerPrint(printed);
+        QVERIFY(Click(form, QStringLiteral("tisk")));
+        QVERIFY(QFile::exists(printed));
+        const int pages = checkA4Pages(saved);
+        QCOMPARE(checkA4Pages(printed), pages);
+        // The time of the calculation is that of each run, and the printer's
+        // resolution may set the columns a blank apart where the file's are not.
+        const QRegularExpression when(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"));
+        auto lines = [&when](QString text) {
+            QStringList kept;
+            for (const QString &line : text.replace(when, QStringLiteral("CAS")).split(QLatin1Char('\n')))
+                if (!line.simplified().isEmpty())
+                    kept << line.simplified();
+            return kept;
+        };
+        for (int page = 1; page <= pages; ++page) {
+            const QStringList fromPrinter = lines(pageText(printed, page));
+            const QStringList fromFile = lines(pageText(saved, page));
+            for (qsizetype n = 0; n < std::max(fromPrinter.size(), fromFile.size()); ++n)
+                QCOMPARE(fromPrinter.value(n), fromFile.value(n));
+        }
+
+        // Ctrl+P opens the same dialog; cancelled, nothing is printed.
+        QFile::remove(printed);
+        m_fixture.dialogs.answerPrint(std::nullopt);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_fixture.dialogs.calls().constLast().kind, DialogKind::Print);
+        QVERIFY(!QFile::exists(printed));
     }
 
     void a_pdf_with_the_chart_open_shows_the_chart()
@@ -566,6 +698,15 @@ private:
             Find<QLineEdit>(form,
                             QString::fromLatin1(field.option.substr(2).data(), qsizetype(field.option.size() - 2)))
                 ->setText(QString::fromStdString(block.*field.member));
+    }
+
+    /// One page of a PDF as pdftotext lays it out.
+    static QString pageText(const QString &pdf, int page)
+    {
+        return Poppler(DILATANY_PDFTOTEXT, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                            QString::number(page), pdf, QStringLiteral("-")})
+            .value_or(QString());
     }
 
     static void requirePoppler()

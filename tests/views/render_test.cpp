@@ -73,7 +73,9 @@ TEST(Report, a_fault_names_its_step_and_a_chart_is_added)
     EXPECT_NE(html.find("Výpočet nelze dokončit: dělení nulou. Krok: F1 (síla rovnoběžná s ramenem 1)"),
               std::string::npos);
     EXPECT_EQ(html.find("class=\"verdict\""), std::string::npos);
-    EXPECT_NE(html.find("<title>L-bend</title>"), std::string::npos);
+    // The dimensioned drawing, inline, with the lengths as typed.
+    EXPECT_NE(html.find(">L2 = 0 m</text>"), std::string::npos);
+    EXPECT_NE(html.find(">L1 = 15 m</text>"), std::string::npos);
     EXPECT_NE(html.find("<div class=\"chart\"><svg id=\"chart\"></svg>"), std::string::npos);
     EXPECT_NE(html.find("<td>2026-12-11 15:00:00</td>"), std::string::npos);
     EXPECT_TRUE(HasRow(Cells(html), {"Délka L2", "0", "[m]"}));
@@ -95,13 +97,13 @@ TEST(Sheet, the_results_and_the_loads_follow_the_criterion)
     steel[1] = "210000";
     steel[2] = "235";
     const Case cases[] = {
-        {Criterion::Method, DefaultTexts(Shape::ULoop), "Výsledky", "5.33",
+        {Criterion::Method, DefaultTexts(Shape::ULoop), "Výsledky posouzení (kritérium: metoda programu)", "5,33",
          "Zatížení pevných bodů podle metody programu (rozhoduje):"},
-        {Criterion::Beam, DefaultTexts(Shape::ULoop), "Výsledky (posouzeno podle: teorie nosníků)", "17.20",
+        {Criterion::Beam, DefaultTexts(Shape::ULoop), "Výsledky posouzení (kritérium: teorie nosníků)", "17,20",
          "Zatížení pevných bodů podle teorie nosníků (rozhoduje):"},
-        {Criterion::Stricter, steel, "Výsledky (posouzeno podle: přísnější z obou)", "314.04",
+        {Criterion::Stricter, steel, "Výsledky posouzení (kritérium: přísnější z obou)", "314,04",
          "Zatížení pevných bodů podle teorie nosníků (rozhoduje):"},
-        {Criterion::Stricter, DefaultTexts(Shape::LBend), "Výsledky (posouzeno podle: přísnější z obou)", "7.01",
+        {Criterion::Stricter, DefaultTexts(Shape::LBend), "Výsledky posouzení (kritérium: přísnější z obou)", "7,01",
          "Zatížení pevných bodů podle metody programu (rozhoduje):"},
     };
     for (const Case &c : cases) {
@@ -112,8 +114,10 @@ TEST(Sheet, the_results_and_the_loads_follow_the_criterion)
         const auto results = std::find_if(sheet.sections.begin(), sheet.sections.end(),
                                           [&](const SheetSection &s) { return s.title == c.resultsTitle; });
         ASSERT_NE(results, sheet.sections.end());
+        // The governing answer's column comes first and is named.
         const auto &table = std::get<SheetTable>(results->items.front());
         EXPECT_EQ(table.rows[1][1].Text(), c.stress);
+        EXPECT_EQ(table.header[1], std::string(SourceName(data.record.judgement.governing.source)) + " (rozhoduje)");
         const SheetSection &criterion =
             *std::find_if(sheet.sections.begin(), sheet.sections.end(),
                           [](const SheetSection &s) { return s.title == "Posouzení podle kritéria"; });

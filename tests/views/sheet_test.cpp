@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet's own texts: numbers in Czech notation, the name a sheet is
+// offered under, the page-1 summary and the dimensioned drawing.
+#include "views/czech_number.h"
+#include "views/sheet.h"
+#include "views/sheet_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace dilatany::views {
+namespace {
+
+const std::string kGap(kDigitGroupSpace);
+
+TEST(CzechNumber, writes_a_decimal_comma_groups_of_three_and_no_e_form)
+{
+    struct Case {
+        const char *c;
+        std::string czech;
+    };
+    const Case cases[] = {
+        {"0", "0"},
+        {"0.00", "0,00"},
+        {"-0", "-0"},
+        {"133.2008", "133,2008"},
+        {"1000", "1" + kGap + "000"},
+        {"-2432.5", "-2" + kGap + "432,5"},
+        {"1.15e+09", "1" + kGap + "150" + kGap + "000" + kGap + "000"},
+        {"6.52268e-06", "6,52268·10⁻⁶"},
+        {"1.5e-04", "0,00015"},
+        {"3.402823e+38", "3,402823·10³⁸"},
+        {"12345680.00", "12" + kGap + "345" + kGap + "680,00"},
+        {"0.00012", "0,00012"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.c);
+        EXPECT_EQ(CzechNumber(c.c), c.czech);
+    }
+    for (const char *notANumber : {"", "abc", "1.2.3", "1e", "1,5", "--1", "inf"})
+        EXPECT_EQ(CzechNumber(notANumber), std::nullopt) << notANumber;
+}
+
+TEST(CzechNumber, keeps_the_digits_of_its_source)
+{
+    EXPECT_EQ(CzechSevenDigits(1150000000.0), "1" + kGap + "150" + kGap + "000" + kGap + "000");
+    EXPECT_EQ(CzechSevenDigits(0.1508154), "0,1508154");
+    EXPECT_EQ(CzechFixed(2432.04, 1), "2" + kGap + "432,0");
+    EXPECT_EQ(CzechFixed(-0.04, 1), "0,0") << "no minus sign on a value that rounds to zero";
+    EXPECT_EQ(CzechLabel("20.00"), "20,00");
+    EXPECT_EQ(CzechLabel("-80"), "-80");
+    EXPECT_EQ(CzechLabel("!!! Nevyhovuje !!!"), "!!! Nevyhovuje !!!");
+    // A typed number keeps its decimals as typed and is never put in powers.
+    EXPECT_EQ(CzechTyped("4.50"), "4,50");
+    EXPECT_EQ(CzechTyped("0.0000012"), "0,0000012");
+    EXPECT_EQ(CzechTyped("1e3"), std::nullopt);
+    EXPECT_EQ(CzechTyped("159 "), std::nullopt);
+}
+
+TEST(SheetFileName, joins_the_order_the_mark_and_the_shape)
+{
+    struct Case {
+        std::string zakazka;
+        std::string mark;
+        Shape shape;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"Z-2026/017", "K3", Shape::ULoop, "Z-2026-017_K3_U.pdf"},
+        {"Z-2026/017", "", Shape::LBend, "Z-2026-017_L.pdf"},
+        {"", "K 3", Shape::LBend, "K_3_L.pdf"},
+        {"", "", Shape::ULoop, "protokol_U.pdf"},
+        {"a:b*c?\"<>|\\", "K3.", Shape::ULoop, "a-b-c------_K3_U.pdf"},
+        {std::string("x\ny"), "..", Shape::ULoop, "x-y_U.pdf"},
+    };
+    for (const Case &c : cases) {
+        ProjectBlock block;
+        block.zakazka = c.zakazka;
+        block.oznaceni = c.mark;
+        EXPECT_EQ(SheetFileName(block, c.shape, "pdf"), c.name) << c.zakazka << " " << c.mark;
+    }
+}
+
+// Page 1 holds the summary and the appendix begins on a page of its own; the
+// typed texts of the block stand once and as typed.
+TEST(Sheet, page_one_is_the_summary_and_the_appendix_follows)
+{
+    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {
+        SCOPED_TRACE(std::string(SheetShapeName(shape)));
+        ReportData data;
+        data.record = ComputeCheck(DefaultTexts(shape));
+        data.project.oznaceni = "K3";
+        data.project.stavba = "Teplovod 1.5";
+        const Sheet sheet = BuildSheet(data);
+        EXPECT_EQ(sheet.heading, "Posouzení kompenzátoru K3 – " + std::string(SheetShapeName(shape)));
+        std::vector<std::string> titles;
+        for (const SheetSection &section : sheet.sections)
+            titles.push_back(section.newPage ? "|" + section.title : section.title);
+        const auto appendix =
+            std::find_if(titles.begin(), titles.end(), [](const std::string &t) { return t.starts_with("|"); });
+        ASSERT_NE(appendix, titles.end());
+        EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [](const std::string &t) { return t.starts_with("|"); }),
+                  1);
+        const std::vector<std::string> summary(titles.begin(), appendix);
+        EXPECT_EQ(summary, (std::vector<std::string>{"", "Schéma", "Vstupní údaje",
+                                                     "Výsledky posouzení (kritérium: metoda programu)",
+                                                     "Zatížení pevných bodů a prodloužení", "Podpisy"}));
+        EXPECT_EQ(titles.back(), "Vstupní údaje, jak jsou zapsány");
+        // The block's text as typed: no Czech notation for a typed "1.5".
+        const auto &block = std::get<SheetTable>(sheet.sections.front().items.front());
+        EXPECT_EQ(block.rows[0][1].Text(), "Teplovod 1.5");
+        // The running header: Stavba, Zakázka, Příloha č., Revize.
+        std::vector<std::string> running;
+        for (const RunningEntry &entry : sheet.header)
+            running.push_back(entry.caption);
+        EXPECT_EQ(running, (std::vector<std::string>{"Stavba", "Zakázka", "Příloha č.", "Revize"}));
+    }
+}
+
+// Every length of the shape stands on its drawing as typed, with its unit;
+// the fixed points are drawn, and the expansion where the check found it.
+TEST(SheetDrawing, dimensions_every_length_as_typed)
+{
+    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {
+        InputTexts texts = DefaultTexts(shape);
+        texts[FindFieldByKey(shape, "L2")->index] = "2500.5";
+        const Sketch sketch = DimensionedSketch(ComputeCheck(texts));
+        auto has = [&sketch](const std::string &text) {
+            return std::any_of(sketch.texts.begin(), sketch.texts.end(),
+                               [&](const SketchText &t) { return t.text.find(text) != std::string::npos; });
+        };
+        for (const InputField &field : Fields(shape)) {
+            if (field.group != "Geometrie")
+                continue;
+            const std::string shown =
+                field.quantity == Quantity::L2 ? "2" + kGap + "500,5" : *CzechTyped(texts[field.index]);
+            EXPECT_TRUE(has(std::string(field.symbol) + " = " + shown + " " + std::string(SheetUnit(field))))
+                << field.symbol;
+        }
+        EXPECT_TRUE(has(shape == Shape::ULoop ? "ΔL = " : "Δ1 = "));
+        // Two fixed points: two white blocks with a frame.
+        EXPECT_EQ(std::count_if(sketch.polygons.begin(), sketch.polygons.end(),
+                                [](const SketchPolygon &p) { return !p.filled && p.points.size() == 4; }) -
+                      (shape == Shape::ULoop ? 2 : 0),
+                  2)
+            << "the U-loop's two breaks are white blocks too";
+        const std::string svg = SketchSvg(sketch);
+        EXPECT_EQ(svg.find("<script"), std::string::npos);
+        EXPECT_EQ(svg.find("href"), std::string::npos);
+    }
+    // A text that is no number stands as typed, cut, and no expansion is drawn.
+    InputTexts texts = DefaultTexts(Shape::ULoop);
+    texts[5] = "tisíc milimetrů a ještě kus";
+    const Sketch sketch = DimensionedSketch(ComputeCheck(texts));
+    EXPECT_TRUE(std::any_of(sketch.texts.begin(), sketch.texts.end(),
+                            [](const SketchText &t) { return t.text == "L1 = tisíc milimetrů… mm"; }));
+    EXPECT_FALSE(std::any_of(sketch.texts.begin(), sketch.texts.end(),
+                             [](const SketchText &t) { return t.text.starts_with("ΔL"); }));
+}
+
+} // namespace
+} // namespace dilatany::views
