@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/powers.h"
 #include "core/uloop_check.h"
+#include "core/zbend_check.h"
 #include "files/input_file.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +124,41 @@ void BM_BeamCheckRealistic(benchmark::State &state)
         benchmark::DoNotOptimize(BeamCheck(inputs[n++ % inputs.size()]));
 }
 BENCHMARK(BM_BeamCheckRealistic);
+
+// The beam check of the default L-bend alone, and the whole check of the
+// default Z-bend (its factors in single precision, then the route): the Z is
+// meant to stay within twice the L-bend's beam check.
+void BM_LBendBeamCheck(benchmark::State &state)
+{
+    LBendTrace trace;
+    LBendCheck({159, 4.5f, 200, 15, 5, 0.00012f, 1150, 27, 90, 10}, &trace);
+    const BeamInputs in = BeamInputsFrom(trace);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BeamCheck(in));
+}
+BENCHMARK(BM_LBendBeamCheck);
+
+void BM_ZBendBeamCheck(benchmark::State &state)
+{
+    ZBendTrace trace;
+    ZBendCheck({159, 4.5f, 200, 5, 2, 5, 0.00012f, 1150, 27, 90, 10}, &trace);
+    const BeamInputs in{
+        Shape::ZBend, trace.inputs.D, trace.inputs.s, trace.inputs.R, 5, 2, 5, 0, 0.00012f, trace.inputs.E, 90,
+        10,           trace.k,        trace.i,        trace.allowable};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BeamCheck(in));
+}
+BENCHMARK(BM_ZBendBeamCheck);
+
+void BM_ZBendCheck(benchmark::State &state)
+{
+    const ZBendInputs in{159, 4.5f, 200, 5, 2, 5, 0.00012f, 1150, 27, 90, 10};
+    for (auto _ : state) {
+        ZBendTrace trace;
+        benchmark::DoNotOptimize(ZBendCheck(in, &trace));
+    }
+}
+BENCHMARK(BM_ZBendCheck);
 
 // The precise power alone (libquadmath's powq), for comparison.
 void BM_PrecisePower(benchmark::State &state)

@@ -134,10 +134,18 @@ struct Candidate {
     double M = 0;
 };
 
+// BeamQuantities of each shape, made once.
+const std::vector<Quantity> &InputsOf(Shape shape)
+{
+    static const std::vector<Quantity> inputs[] = {BeamQuantities(Shape::ULoop), BeamQuantities(Shape::LBend),
+                                                   BeamQuantities(Shape::ZBend)};
+    return inputs[static_cast<std::size_t>(shape)];
+}
+
 BeamOutcome Solve(const BeamInputs &in)
 {
     Steps step;
-    for (const Quantity q : BeamQuantities(in.shape))
+    for (const Quantity q : InputsOf(in.shape))
         step.input(QuantityKey(q), *InputSlot(in, q));
     step.input("k", in.k);
     step.input("i", in.i);
@@ -157,7 +165,7 @@ BeamOutcome Solve(const BeamInputs &in)
 
     BeamResult r;
     r.shape = in.shape;
-    const std::vector<RoutePiece> &pieces = line.route.Pieces();
+    const std::span<const RoutePiece> pieces = line.route.Pieces();
     const RoutePoint A = pieces.front().start, B = pieces.back().end;
     r.M1 = step("M", s.MomentAt(A));
     r.M2 = step("M", s.MomentAt(B));

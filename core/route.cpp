@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace dilatany {
 namespace {
@@ -115,7 +116,15 @@ Route &Route::Run(double length)
     piece.start = m_at;
     m_at = {m_at.x + length * m_heading.x, m_at.y + length * m_heading.y};
     piece.end = m_at;
-    m_pieces.push_back(piece);
+    return Add(piece);
+}
+
+Route &Route::Add(const RoutePiece &piece)
+{
+    // A longer route than any shape lays out is a fault of the code that built it.
+    if (m_count == kMostPieces)
+        throw std::length_error("a route of more than 16 pieces");
+    m_pieces[m_count++] = piece;
     return *this;
 }
 
@@ -144,8 +153,7 @@ Route &Route::Turn(double radius, double side)
     m_heading = {side * left.x, side * left.y};
     m_at = {piece.centre.x + radius * piece.v.x, piece.centre.y + radius * piece.v.y};
     piece.end = m_at;
-    m_pieces.push_back(piece);
-    return *this;
+    return Add(piece);
 }
 
 std::span<const std::string_view> RouteStepKeys()

@@ -19,6 +19,7 @@
 
 #include "core/check_result.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -63,13 +64,18 @@ public:
     Route &TurnLeft(double radius);
     Route &TurnRight(double radius);
 
-    const std::vector<RoutePiece> &Pieces() const { return m_pieces; }
+    std::span<const RoutePiece> Pieces() const { return {m_pieces.data(), m_count}; }
     RoutePoint End() const { return m_at; }
 
 private:
     Route &Turn(double radius, double side);
 
-    std::vector<RoutePiece> m_pieces;
+    Route &Add(const RoutePiece &piece);
+
+    // The shapes' routes are short: no allocation for a check.
+    static constexpr std::size_t kMostPieces = 16;
+    std::array<RoutePiece, kMostPieces> m_pieces{};
+    std::size_t m_count = 0;
     RoutePoint m_at;
     RoutePoint m_heading;
 };
