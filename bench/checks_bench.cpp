@@ -142,9 +142,7 @@ void BM_ZBendBeamCheck(benchmark::State &state)
 {
     ZBendTrace trace;
     ZBendCheck({159, 4.5f, 200, 5, 2, 5, 0.00012f, 1150, 27, 90, 10}, &trace);
-    const BeamInputs in{
-        Shape::ZBend, trace.inputs.D, trace.inputs.s, trace.inputs.R, 5, 2, 5, 0, 0.00012f, trace.inputs.E, 90,
-        10,           trace.k,        trace.i,        trace.allowable};
+    const BeamInputs in = BeamInputsFrom(trace);
     for (auto _ : state)
         benchmark::DoNotOptimize(BeamCheck(in));
 }

@@ -3,6 +3,7 @@
 
 #include "core/evaluate.h"
 #include "core/route.h"
+#include "core/shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,49 +16,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kPascalsPerMegapascal = 1e6;
 
-// Keeps the first fault of the check. Every division is by the reciprocal of
-// a named divisor, checked for zero here, and the inputs are checked to be
-// finite first; so a quantity that still comes out not finite can only have
-// met an overflow on the way.
-class Steps {
-public:
-    bool failed() const { return m_fault.has_value(); }
-    BeamFault fault() const { return *m_fault; }
-    void fail(BeamFault fault)
-    {
-        if (!failed())
-            m_fault = fault;
-    }
-
-    void input(std::string_view key, double v)
-    {
-        if (failed() || std::isfinite(v))
-            return;
-        m_fault = BeamFault{std::isnan(v) ? FpFault::InvalidOperation : FpFault::Overflow, key};
-    }
-
-    double operator()(std::string_view key, double v)
-    {
-        if (!failed() && !std::isfinite(v))
-            m_fault = BeamFault{FpFault::Overflow, key};
-        return v;
-    }
-
-    double reciprocal(std::string_view key, double divisor)
-    {
-        if (failed())
-            return 0;
-        if (divisor == 0) {
-            m_fault = BeamFault{FpFault::DivisionByZero, key};
-            return 0;
-        }
-        return (*this)(key, 1.0 / divisor);
-    }
-
-private:
-    std::optional<BeamFault> m_fault;
-};
-
 // The second moment of area of the pipe section, formed so that a thin wall
 // loses nothing: r_o⁴ − r_i⁴ = s·(2·r_o − s)·(r_o² + r_i²).
 double SectionMoment(double D, double s)
@@ -68,8 +26,10 @@ double SectionMoment(double D, double s)
 }
 
 // The quantities of the beam check beside the inputs, in the order of the check.
-constexpr std::string_view kLaterKeys[] = {"k",  "i",  "sigma_a", "I",   "dx", "dy", "Ls", "xc",    "yc",
-                                           "Ix", "Iy", "Ixy",     "det", "Fx", "Fy", "M",  "sigma", "reserve"};
+// The quantities of the beam check around its route's own (RouteStepKeys()),
+// in the order of the check.
+constexpr std::string_view kBeforeRoute[] = {"k", "i", "sigma_a", "I", "dx", "dy"};
+constexpr std::string_view kAfterRoute[] = {"M", "sigma", "reserve"};
 
 // The inputs the beam check takes from a shape: its fields but the strength
 // (the check takes the method's allowable stress instead), in the order of
@@ -83,15 +43,6 @@ std::vector<Quantity> BeamQuantities(Shape shape)
             quantities.push_back(quantity);
     }
     return quantities;
-}
-
-std::vector<std::string_view> StepKeysOf(Shape shape)
-{
-    std::vector<std::string_view> keys;
-    for (const Quantity q : BeamQuantities(shape))
-        keys.push_back(QuantityKey(q));
-    keys.insert(keys.end(), std::begin(kLaterKeys), std::end(kLaterKeys));
-    return keys;
 }
 
 // The centre line of each shape, from A to B, and where the supports hold B
@@ -134,18 +85,36 @@ struct Candidate {
     double M = 0;
 };
 
-// BeamQuantities of each shape, made once.
-const std::vector<Quantity> &InputsOf(Shape shape)
+// The beam check's inputs of a shape, and every key its fault can name: the
+// inputs, then the later quantities. Made once per shape.
+struct ShapeKeys {
+    std::vector<Quantity> inputs;
+    std::vector<std::string_view> steps;
+};
+
+const ShapeKeys &KeysOf(Shape shape)
 {
-    static const std::vector<Quantity> inputs[] = {BeamQuantities(Shape::ULoop), BeamQuantities(Shape::LBend),
-                                                   BeamQuantities(Shape::ZBend)};
-    return inputs[static_cast<std::size_t>(shape)];
+    static const std::vector<ShapeKeys> keys = [] {
+        std::vector<ShapeKeys> all;
+        for (const ShapeDescription &d : Shapes()) {
+            ShapeKeys k{BeamQuantities(d.shape), {}};
+            for (const Quantity q : k.inputs)
+                k.steps.push_back(QuantityKey(q));
+            k.steps.insert(k.steps.end(), std::begin(kBeforeRoute), std::end(kBeforeRoute));
+            const auto route = RouteStepKeys();
+            k.steps.insert(k.steps.end(), route.begin(), route.end());
+            k.steps.insert(k.steps.end(), std::begin(kAfterRoute), std::end(kAfterRoute));
+            all.push_back(std::move(k));
+        }
+        return all;
+    }();
+    return keys[static_cast<std::size_t>(shape)];
 }
 
 BeamOutcome Solve(const BeamInputs &in)
 {
-    Steps step;
-    for (const Quantity q : InputsOf(in.shape))
+    DoubleSteps step;
+    for (const Quantity q : KeysOf(in.shape).inputs)
         step.input(QuantityKey(q), *InputSlot(in, q));
     step.input("k", in.k);
     step.input("i", in.i);
@@ -158,10 +127,10 @@ BeamOutcome Solve(const BeamInputs &in)
     step("dy", line.free.y);
     if (step.failed())
         return step.fault();
-    const auto solved = SolveRoute(line.route, in.k, in.E * I, line.free);
-    if (const auto *fault = std::get_if<RouteFault>(&solved))
-        return BeamFault{fault->kind, fault->at};
-    const RouteSolution &s = std::get<RouteSolution>(solved);
+    const std::optional<RouteSolution> solved = SolveRoute(line.route, in.k, in.E * I, line.free, step);
+    if (!solved)
+        return step.fault();
+    const RouteSolution &s = *solved;
 
     BeamResult r;
     r.shape = in.shape;
@@ -267,9 +236,7 @@ std::optional<BeamOutcome> BeamCheckBeside(const LBendTrace &trace)
 
 std::span<const std::string_view> BeamStepKeys(Shape shape)
 {
-    static const std::vector<std::string_view> keys[] = {StepKeysOf(Shape::ULoop), StepKeysOf(Shape::LBend),
-                                                         StepKeysOf(Shape::ZBend)};
-    return keys[static_cast<std::size_t>(shape)];
+    return KeysOf(shape).steps;
 }
 
 } // namespace dilatany

@@ -52,6 +52,7 @@
 #pragma once
 
 #include "core/check_result.h"
+#include "core/double_steps.h"
 #include "core/input_field.h"
 #include "core/lbend_check.h"
 #include "core/uloop_check.h"
@@ -121,11 +122,7 @@ struct BeamResult {
 /// "sigma_a" the allowable stress), always a division by zero; for a result out of range the
 /// first quantity that is not finite, an overflow; an input that is not a number
 /// is an invalid operation at that input. All keys: BeamStepKeys().
-struct BeamFault {
-    FpFault kind = FpFault::InvalidOperation;
-    std::string_view at;
-    friend bool operator==(const BeamFault &, const BeamFault &) = default;
-};
+using BeamFault = StepFault;
 
 using BeamOutcome = std::variant<BeamResult, BeamFault>;
 

@@ -3,8 +3,6 @@
 
 #include "core/evaluate.h"
 #include "core/get_number.h"
-#include "core/lbend_check.h"
-#include "core/uloop_check.h"
 
 #include <algorithm>
 #include <charconv>
@@ -59,17 +57,15 @@ public:
         }
         if (!unreadable.fields.empty())
             return unreadable;
-        CheckOutcome outcome;
-        if (m_shape == Shape::ULoop) {
-            ULoopTrace *u = trace ? &trace->emplace<ULoopTrace>() : nullptr;
-            outcome = ULoopCheck(Inputs<ULoopInputs>(), u);
-        } else if (m_shape == Shape::LBend) {
-            LBendTrace *l = trace ? &trace->emplace<LBendTrace>() : nullptr;
-            outcome = LBendCheck(Inputs<LBendInputs>(), l);
-        } else {
-            ZBendTrace *z = trace ? &trace->emplace<ZBendTrace>() : nullptr;
-            outcome = ZBendCheck(Inputs<ZBendInputs>(), z);
-        }
+        const CheckOutcome outcome = *RunCheck(
+            m_shape,
+            [this](auto &inputs) {
+                for (const Value &v : m_values)
+                    if (float *slot = InputSlot(inputs, v.field->quantity))
+                        *slot = *v.number;
+                return true;
+            },
+            trace);
         if (const auto *fault = std::get_if<FpFault>(&outcome))
             return *fault;
         return std::get<CheckResult>(outcome);
@@ -80,16 +76,6 @@ private:
         const InputField *field;
         std::optional<float> number;
     };
-
-    template <typename CheckInputs>
-    CheckInputs Inputs() const
-    {
-        CheckInputs in;
-        for (const Value &v : m_values)
-            if (float *slot = InputSlot(in, v.field->quantity))
-                *slot = *v.number;
-        return in;
-    }
 
     Shape m_shape;
     const InputField &m_changing;

@@ -4,40 +4,27 @@
 #include "core/get_number.h"
 
 namespace dilatany {
-namespace {
-
-template <typename Inputs, typename Trace, typename Check>
-Evaluation Run(const InputTexts &texts, Check check, CheckTrace *trace)
-{
-    Trace *out = trace ? &trace->emplace<Trace>() : nullptr;
-    Inputs inputs;
-    UnreadableInputs unreadable;
-    for (const std::int16_t index : ReadOrder(texts.shape)) {
-        const InputField *field = FindField(texts.shape, index);
-        const std::optional<float> value = ParseNumber(texts[index]);
-        if (!value)
-            unreadable.fields.push_back(field);
-        else if (float *slot = InputSlot(inputs, field->quantity))
-            *slot = *value;
-    }
-    if (!unreadable.fields.empty())
-        return unreadable;
-    const CheckOutcome outcome = check(inputs, out);
-    if (const auto *fault = std::get_if<FpFault>(&outcome))
-        return *fault;
-    return std::get<CheckResult>(outcome);
-}
-
-} // namespace
 
 Evaluation Evaluate(const InputTexts &texts, CheckTrace *trace)
 {
-    switch (texts.shape) {
-    case Shape::ULoop: return Run<ULoopInputs, ULoopTrace>(texts, ULoopCheck, trace);
-    case Shape::LBend: return Run<LBendInputs, LBendTrace>(texts, LBendCheck, trace);
-    case Shape::ZBend: return Run<ZBendInputs, ZBendTrace>(texts, ZBendCheck, trace);
-    }
-    return UnreadableInputs{};
+    UnreadableInputs unreadable;
+    const auto fill = [&](auto &inputs) {
+        for (const std::int16_t index : ReadOrder(texts.shape)) {
+            const InputField *field = FindField(texts.shape, index);
+            const std::optional<float> value = ParseNumber(texts[index]);
+            if (!value)
+                unreadable.fields.push_back(field);
+            else if (float *slot = InputSlot(inputs, field->quantity))
+                *slot = *value;
+        }
+        return unreadable.fields.empty();
+    };
+    const std::optional<CheckOutcome> outcome = RunCheck(texts.shape, fill, trace);
+    if (!outcome)
+        return unreadable;
+    if (const auto *fault = std::get_if<FpFault>(&*outcome))
+        return *fault;
+    return std::get<CheckResult>(*outcome);
 }
 
 std::vector<TraceValue> TraceQuantities(const CheckTrace &trace)

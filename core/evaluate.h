@@ -9,6 +9,7 @@
 #include "core/uloop_check.h"
 #include "core/zbend_check.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -26,6 +27,28 @@ using Evaluation = std::variant<CheckResult, FpFault, UnreadableInputs>;
 /// The trace of the shape's check: its inputs as used, its quantities and the
 /// step that faulted.
 using CheckTrace = std::variant<ULoopTrace, LBendTrace, ZBendTrace>;
+
+/// Runs the shape's check. `fill` is called first with the shape's input
+/// struct (ULoopInputs, LBendInputs, ZBendInputs) to set its members
+/// (InputSlot does it by quantity) and says whether the check can run; where
+/// it cannot, nothing is returned. `trace`, where given, holds the shape's
+/// empty trace before `fill` and the check's own after it.
+template <typename Fill>
+std::optional<CheckOutcome> RunCheck(Shape shape, Fill &&fill, CheckTrace *trace)
+{
+    const auto run = [&]<typename Trace>(auto inputs, Trace *, auto check) -> std::optional<CheckOutcome> {
+        Trace *out = trace ? &trace->template emplace<Trace>() : nullptr;
+        if (!fill(inputs))
+            return std::nullopt;
+        return check(inputs, out);
+    };
+    switch (shape) {
+    case Shape::ULoop: return run(ULoopInputs{}, static_cast<ULoopTrace *>(nullptr), ULoopCheck);
+    case Shape::LBend: return run(LBendInputs{}, static_cast<LBendTrace *>(nullptr), LBendCheck);
+    case Shape::ZBend: return run(ZBendInputs{}, static_cast<ZBendTrace *>(nullptr), ZBendCheck);
+    }
+    return std::nullopt;
+}
 
 /// Converts every box text of the shape (in its read order) and runs the
 /// shape's check. Any text that is not a number stops it before the check:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/lbend_check.h"
 
+#include "core/bend_section.h"
 #include "core/check_internals.h"
 #include "core/check_steps.h"
 #include "core/powers.h"
@@ -42,71 +43,11 @@ CheckOutcome Check(const LBendInputs &in, LBendTrace *trace)
     if (L2 > L1)
         std::swap(L1, L2);
 
-    // 2. Bend test in millimetres: a radius below half the diameter is a sharp corner.
-    float R = in.R;
-    if (static_cast<double>(in.D) / 2.0 > R)
-        R = 0;
-
-    // 3. Scaling to metres and pascals.
-    const float D = step("D", [&](auto t) {
-        using V = decltype(t);
-        return V(in.D) / kMillimetresPerMetre;
-    });
-    const float s = step("s", [&](auto t) {
-        using V = decltype(t);
-        return V(in.s) / kMillimetresPerMetre;
-    });
-    R = step("R", [&](auto t) {
-        using V = decltype(t);
-        return V(R) / kMillimetresPerMetre;
-    });
-    const float E = step("E", [&](auto t) {
-        using V = decltype(t);
-        return V(in.E) * kPascalsPerMegapascal;
-    });
+    // 2. to 7. The bend test, the section and the bend's factors.
+    const BendSection section = BendSectionSteps(step, in.D, in.s, in.R, in.E);
+    const float D = section.D, s = section.s, R = section.R, E = section.E;
+    const float I = section.I, lambda = section.lambda, i = section.i, k = section.k;
     const float alpha = in.alpha, tw = in.tw, tm = in.tm;
-
-    // 4. Second moment of area of the pipe section. r_o is half a single, so
-    // r_o⁴ by products is correctly rounded; r_i is a double and r_i⁴ is
-    // settled against I.
-    const float I = step("I", [&](auto t) {
-        using V = decltype(t);
-        const V ro = V(D) / 2.0;
-        const V ri = V(D) / 2.0 - s;
-        const V ro4 = FourthOfSingle(ro);
-        const V ri4 = SettledPower(ri, 4.0, FourthByProducts, [&](double p) {
-            return static_cast<float>(static_cast<double>(kPi) * (PlainValue(ro4) - p) / 4.0);
-        });
-        return V(kPi) * (ro4 - ri4) / 4.0;
-    });
-
-    // 5. Flexibility characteristic; no division without a bend.
-    float lambda = 1;
-    if (R > 0) {
-        lambda = step("lambda", [&](auto t) {
-            using V = decltype(t);
-            const V rm = V(D) / 2.0 - V(s) / 2.0;
-            return V(s) * R / Square(rm);
-        });
-    }
-
-    // 6. Stress intensification factor, at least 1.
-    float i = step("i", [&](auto t) {
-        using V = decltype(t);
-        return V(kIntensificationCoefficient) *
-               SettledPower(V(lambda), IntensificationExponent(), LibraryPow,
-                            [](double p) { return static_cast<float>(kIntensificationCoefficient * p); });
-    });
-    if (i < 1)
-        i = 1;
-
-    // 7. Flexibility factor, no lower limit.
-    const float k = step("k", [&](auto t) {
-        using V = decltype(t);
-        return V(kFlexibilityCoefficient) * SettledPower(V(lambda), FlexibilityExponent(), LibraryPow, [](double p) {
-                   return static_cast<float>(kFlexibilityCoefficient * p);
-               });
-    });
 
     // 8. Elastic length: the bend counts k times its length.
     const float Ls = step("Ls", [&](auto t) {

@@ -77,33 +77,6 @@ double Amplitude(const Offsets &o)
     return o.cosPart + o.sinPart;
 }
 
-class Steps {
-public:
-    bool failed() const { return m_fault.has_value(); }
-    RouteFault fault() const { return *m_fault; }
-
-    double operator()(std::string_view key, double v)
-    {
-        if (!failed() && !std::isfinite(v))
-            m_fault = RouteFault{FpFault::Overflow, key};
-        return v;
-    }
-
-    double reciprocal(std::string_view key, double divisor)
-    {
-        if (failed())
-            return 0;
-        if (divisor == 0) {
-            m_fault = RouteFault{FpFault::DivisionByZero, key};
-            return 0;
-        }
-        return (*this)(key, 1.0 / divisor);
-    }
-
-private:
-    std::optional<RouteFault> m_fault;
-};
-
 } // namespace
 
 Route::Route(RoutePoint start, RoutePoint heading) : m_at(start), m_heading(heading)
@@ -161,9 +134,8 @@ std::span<const std::string_view> RouteStepKeys()
     return kStepKeys;
 }
 
-std::variant<RouteSolution, RouteFault> SolveRoute(const Route &route, double k, double EI, RoutePoint free)
+std::optional<RouteSolution> SolveRoute(const Route &route, double k, double EI, RoutePoint free, DoubleSteps &step)
 {
-    Steps step;
     RouteSolution s;
 
     // Elastic length and first moments; a bend weighs k times its length.
@@ -220,7 +192,7 @@ std::variant<RouteSolution, RouteFault> SolveRoute(const Route &route, double k,
     s.Fx = step("Fx", -(s.Iy * free.x + s.Ixy * free.y) * EI * perDet);
     s.Fy = step("Fy", -(s.Ixy * free.x + s.Ix * free.y) * EI * perDet);
     if (step.failed())
-        return step.fault();
+        return std::nullopt;
     return s;
 }
 

@@ -17,13 +17,12 @@
 // the elastic centre C, M(P) = (x_c − x)·F_y − (y_c − y)·F_x.
 #pragma once
 
-#include "core/check_result.h"
+#include "core/double_steps.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace dilatany {
@@ -80,14 +79,6 @@ private:
     RoutePoint m_heading;
 };
 
-/// Why a route has no solution, and where: "Ls" (no elastic length) and "det"
-/// (a line that cannot take the displacement in some direction: straight)
-/// are zero divisors; any quantity can overflow. Keys: RouteStepKeys().
-struct RouteFault {
-    FpFault kind = FpFault::Overflow;
-    std::string_view at;
-};
-
 /// The elastic-centre solution of a route.
 struct RouteSolution {
     double Ls = 0;         // elastic length, m
@@ -112,8 +103,10 @@ std::span<const std::string_view> RouteStepKeys();
 
 /// Solves the route for a bend weight `k`, a stiffness `EI` (N·m²) and the
 /// free displacement of B relative to A that the supports prevent. The first
-/// quantity that is not finite or the first zero divisor ends it.
-std::variant<RouteSolution, RouteFault> SolveRoute(const Route &route, double k, double EI, RoutePoint free);
+/// quantity that is not finite or the first zero divisor ends it: nothing is
+/// returned, and `step` holds the fault at one of RouteStepKeys() ("Ls" or
+/// "det" as a zero divisor, "det" for a straight line).
+std::optional<RouteSolution> SolveRoute(const Route &route, double k, double EI, RoutePoint free, DoubleSteps &step);
 
 /// The moment along a piece of a solved route.
 PieceMoment MomentAlong(const RouteSolution &solution, const RoutePiece &piece);

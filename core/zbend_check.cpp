@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/zbend_check.h"
 
-#include "core/check_steps.h"
-#include "core/powers.h"
+#include "core/bend_section.h"
 
 #include <cmath>
 #include <limits>
@@ -41,62 +40,8 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
 {
     CheckSteps step;
 
-    // The bend test in millimetres: a radius below half the diameter is a sharp corner.
-    float R = in.R;
-    if (static_cast<double>(in.D) / 2.0 > R)
-        R = 0;
-
-    // Scaling to metres and pascals.
-    const float D = step("D", [&](auto t) {
-        using V = decltype(t);
-        return V(in.D) / kMillimetresPerMetre;
-    });
-    const float s = step("s", [&](auto t) {
-        using V = decltype(t);
-        return V(in.s) / kMillimetresPerMetre;
-    });
-    R = step("R", [&](auto t) {
-        using V = decltype(t);
-        return V(R) / kMillimetresPerMetre;
-    });
-    const float E = step("E", [&](auto t) {
-        using V = decltype(t);
-        return V(in.E) * kPascalsPerMegapascal;
-    });
-
-    // The section and the bend's factors, as the L-bend's check has them.
-    const float I = step("I", [&](auto t) {
-        using V = decltype(t);
-        const V ro = V(D) / 2.0;
-        const V ri = V(D) / 2.0 - s;
-        const V ro4 = FourthOfSingle(ro);
-        const V ri4 = SettledPower(ri, 4.0, FourthByProducts, [&](double p) {
-            return static_cast<float>(static_cast<double>(kPi) * (PlainValue(ro4) - p) / 4.0);
-        });
-        return V(kPi) * (ro4 - ri4) / 4.0;
-    });
-    float lambda = 1;
-    if (R > 0) {
-        lambda = step("lambda", [&](auto t) {
-            using V = decltype(t);
-            const V rm = V(D) / 2.0 - V(s) / 2.0;
-            return V(s) * R / Square(rm);
-        });
-    }
-    float i = step("i", [&](auto t) {
-        using V = decltype(t);
-        return V(kIntensificationCoefficient) *
-               SettledPower(V(lambda), IntensificationExponent(), LibraryPow,
-                            [](double p) { return static_cast<float>(kIntensificationCoefficient * p); });
-    });
-    if (i < 1)
-        i = 1;
-    const float k = step("k", [&](auto t) {
-        using V = decltype(t);
-        return V(kFlexibilityCoefficient) * SettledPower(V(lambda), FlexibilityExponent(), LibraryPow, [](double p) {
-                   return static_cast<float>(kFlexibilityCoefficient * p);
-               });
-    });
+    // The bend test, the section and the bend's factors, as the L-bend's check has them.
+    const BendSection section = BendSectionSteps(step, in.D, in.s, in.R, in.E);
     const float allowable = step("sigma_a", [&](auto t) {
         using V = decltype(t);
         return V(in.f) / kSafetyFactor;
@@ -105,11 +50,11 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
     ZBendTrace local;
     ZBendTrace &t = trace ? *trace : local;
     t = {};
-    t.inputs = {D, s, R, in.L1, in.L2, in.L3, in.alpha, E, in.f, in.tw, in.tm};
-    t.I = I;
-    t.lambda = lambda;
-    t.i = i;
-    t.k = k;
+    t.inputs = {section.D, section.s, section.R, in.L1, in.L2, in.L3, in.alpha, section.E, in.f, in.tw, in.tm};
+    t.I = section.I;
+    t.lambda = section.lambda;
+    t.i = section.i;
+    t.k = section.k;
     t.allowable = allowable;
     if (step.fault()) {
         t.faultAt = step.faultAt();
@@ -117,7 +62,7 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
     }
 
     // The centre line by beam theory.
-    const BeamInputs beam{Shape::ZBend, D, s, R, in.L1, in.L2, in.L3, 0.0, in.alpha, E, in.tw, in.tm, k, i, allowable};
+    const BeamInputs beam = BeamInputsFrom(t);
     const double strain = beam.alpha * (beam.tw - beam.tm);
     t.dx = static_cast<float>(strain * (beam.L1 + beam.R + beam.R + beam.L3));
     t.dy = static_cast<float>(strain * (beam.L2 + beam.R + beam.R));
@@ -137,6 +82,12 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
         }
     }
     return CheckResult{allowable, t.stress, t.reserve};
+}
+
+BeamInputs BeamInputsFrom(const ZBendTrace &t)
+{
+    const ZBendUsedInputs &u = t.inputs;
+    return {Shape::ZBend, u.D, u.s, u.R, u.L1, u.L2, u.L3, 0.0, u.alpha, u.E, u.tw, u.tm, t.k, t.i, t.allowable};
 }
 
 std::optional<BeamOutcome> BeamCheckBeside(const ZBendTrace &trace)

@@ -76,6 +76,9 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace = nullptr);
 /// check's own keys (BeamStepKeys(Shape::ZBend)).
 std::span<const std::string_view> ZBendStepKeys();
 
+/// The inputs of the beam check as the Z-bend's check settled them.
+BeamInputs BeamInputsFrom(const ZBendTrace &trace);
+
 /// The beam check of a Z-bend check: its own, where it got that far.
 std::optional<BeamOutcome> BeamCheckBeside(const ZBendTrace &trace);
 

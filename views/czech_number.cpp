@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/czech_number.h"
 
+#include "views/quantity_texts.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -115,11 +117,8 @@ std::optional<std::string> CzechNumber(std::string_view cText)
 
 std::string CzechSevenDigits(double value)
 {
-    if (value == 0)
-        return "0";
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7g", value);
-    return CzechNumber(buf).value_or(buf);
+    const std::string text = SevenDigits(value);
+    return CzechNumber(text).value_or(text);
 }
 
 std::string CzechFixed(double value, int places)

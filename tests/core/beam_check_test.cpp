@@ -559,12 +559,11 @@ TEST_F(RandomGeometry, zbends_agree_with_the_frame)
         ASSERT_TRUE(trace.beam && std::holds_alternative<BeamResult>(*trace.beam)) << "case " << n;
         SCOPED_TRACE(::testing::Message() << "case " << n << ": D " << in.D << " R " << trace.inputs.R << " L1 "
                                           << in.L1 << " L2 " << in.L2 << " L3 " << in.L3);
-        const BeamInputs beamIn{
-            Shape::ZBend, trace.inputs.D, trace.inputs.s, trace.inputs.R, in.L1,   in.L2,   in.L3,          0,
-            in.alpha,     trace.inputs.E, in.tw,          in.tm,          trace.k, trace.i, trace.allowable};
+        const BeamInputs beamIn = BeamInputsFrom(trace);
         const BeamResult &r = std::get<BeamResult>(*trace.beam);
         ExpectLikeTheFrame(beamIn, r);
-        largest = std::max(largest, std::fabs(r.sigma - Reference(beamIn).sigma) / Reference(beamIn).sigma);
+        const double referenceSigma = Reference(beamIn).sigma;
+        largest = std::max(largest, std::fabs(r.sigma - referenceSigma) / referenceSigma);
         if (HasFailure())
             return;
     }

@@ -14,43 +14,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kHalfPi = std::numbers::pi / 2.0;
 constexpr double kPascalsPerMegapascal = 1e6;
 
-// Keeps the first fault of the check. Every division is by the reciprocal of
-// a named divisor, checked for zero here, and the inputs are checked to be
-// finite first; so a quantity that still comes out not finite can only have
-// met an overflow on the way.
-class Steps {
-public:
-    bool failed() const { return m_fault.has_value(); }
-    BeamFault fault() const { return *m_fault; }
-
-    void input(std::string_view key, double v)
-    {
-        if (failed() || std::isfinite(v))
-            return;
-        m_fault = BeamFault{std::isnan(v) ? FpFault::InvalidOperation : FpFault::Overflow, key};
-    }
-
-    double operator()(std::string_view key, double v)
-    {
-        if (!failed() && !std::isfinite(v))
-            m_fault = BeamFault{FpFault::Overflow, key};
-        return v;
-    }
-
-    double reciprocal(std::string_view key, double divisor)
-    {
-        if (failed())
-            return 0;
-        if (divisor == 0) {
-            m_fault = BeamFault{FpFault::DivisionByZero, key};
-            return 0;
-        }
-        return (*this)(key, 1.0 / divisor);
-    }
-
-private:
-    std::optional<BeamFault> m_fault;
-};
+using Steps = DoubleSteps;
 
 // The second moment of area of the pipe section, formed so that a thin wall
 // loses nothing: r_o⁴ − r_i⁴ = s·(2·r_o − s)·(r_o² + r_i²).
