@@ -44,7 +44,7 @@ CheckRecord JudgedAgain(CheckRecord record, Criterion criterion)
 {
     // A record of texts that hold no number has no fault step and no beam
     // check, as ComputeCheck leaves it.
-    record.judgement = Judge(criterion, record.evaluation, record.faultAt, record.beam);
+    record.judgement = JudgeSet(record.shape(), criterion, record.evaluation, record.faultAt, record.beam);
     return record;
 }
 

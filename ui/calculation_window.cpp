@@ -3,6 +3,7 @@
 
 #include "core/evaluate.h"
 #include "core/messages.h"
+#include "core/shape.h"
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "ui/check_source.h"
@@ -97,8 +98,9 @@ CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegi
     m_source = new Source(*this);
     m_design = new DesignWindows(*m_source);
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QLatin1String(layout.objectName));
-    setWindowTitle(QString::fromUtf8(layout.title));
+    const ShapeDescription &described = Describe(layout.shape);
+    setObjectName(QString::fromUtf8(described.windowName));
+    setWindowTitle(QString::fromUtf8(described.buttonText));
     setFont(WindowFont());
 
     auto *client = new QWidget(this);
@@ -123,7 +125,7 @@ CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegi
     connect(exit, &QPushButton::clicked, this, &CalculationWindow::onExitClicked);
     m_tabOrder.emplace(layout.exitButton.tabIndex, exit);
 
-    auto *picture = new Drawing(QLatin1String(layout.drawing), client);
+    auto *picture = new Drawing(QStringLiteral(":/drawings/%1.svg").arg(QString::fromUtf8(described.drawing)), client);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(ToPixels(layout.picture));
 

@@ -84,9 +84,7 @@ struct ResultPlace {
 };
 
 struct CalculationLayout {
-    Shape shape;
-    const char *objectName; // "Form2"
-    const char *title;      // set as the window is created
+    Shape shape; // its window name, title and drawing: Describe(shape)
     int clientWidth;
     int clientHeight;
 
@@ -100,7 +98,6 @@ struct CalculationLayout {
     ButtonPlace calculateButton;
     ButtonPlace exitButton;
     TwipsRect picture;
-    const char *drawing; // resource path of the SVG
 
     TwipsRect resultsGroup; // Frame4 "Výsledky"
     const char *resultName; // "Label3" or "Label2"

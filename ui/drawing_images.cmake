@@ -2,7 +2,7 @@
 # The drawings of the calculation windows, and how a build without Qt SVG gets
 # them as PNG images: rendered from the very same SVG files by a small host tool
 # that uses the build machine's own Qt SVG.
-set(DILATANY_DRAWINGS uloop.svg lbend.svg)
+set(DILATANY_DRAWINGS uloop.svg lbend.svg zbend.svg)
 
 # The picture area of the calculation windows in pixels at 100 % scaling, and
 # the factor the images are rendered at: 2 keeps them sharp at 200 %.

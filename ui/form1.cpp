@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
 
+#include "core/shape.h"
 #include "ui/controls.h"
 #include "ui/window_registry.h"
 
@@ -11,11 +12,12 @@
 namespace dilatany::ui {
 namespace {
 
-// Layout in twips.
-constexpr int kClientWidth = 4836;
+// Layout in twips: a button per shape, 2160 apart, the window as wide as
+// they need with the margin the first two had.
 constexpr int kClientHeight = 3384;
-constexpr TwipsRect kULoopButton{480, 600, 1575, 855};
-constexpr TwipsRect kLBendButton{2640, 600, 1575, 855};
+constexpr TwipsRect kFirstButton{480, 600, 1575, 855};
+constexpr int kButtonStep = 2160;
+constexpr int kRightMargin = 621;
 constexpr TwipsRect kHint{480, 1800, 3852, 372};
 constexpr TwipsRect kCredits[] = {
     {2760, 2520, 1815, 255},
@@ -33,12 +35,22 @@ Form1::Form1(WindowRegistry &windows) : m_windows(windows)
     setFont(WindowFont());
 
     const QFont buttonFont = ArialFont(8.4, true, true);
-    auto *uLoop = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Dilatan U"), buttonFont, kULoopButton);
-    connect(uLoop, &QPushButton::clicked, this, [this] { chooseShape(Shape::ULoop); });
-    auto *lBend = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Dilatan L"), buttonFont, kLBendButton);
-    connect(lBend, &QPushButton::clicked, this, [this] { chooseShape(Shape::LBend); });
-    setTabOrder(uLoop, lBend);
-    uLoop->setFocus();
+    QPushButton *previous = nullptr;
+    int right = 0;
+    for (const ShapeDescription &shape : Shapes()) {
+        const int n = static_cast<int>(&shape - Shapes().data());
+        TwipsRect place = kFirstButton;
+        place.left += n * kButtonStep;
+        right = place.left + place.width;
+        auto *button = MakeButton(this, QStringLiteral("Command%1").arg(n + 1), QString::fromUtf8(shape.buttonText),
+                                  buttonFont, place);
+        connect(button, &QPushButton::clicked, this, [this, s = shape.shape] { chooseShape(s); });
+        if (previous)
+            setTabOrder(previous, button);
+        else
+            button->setFocus();
+        previous = button;
+    }
 
     // Red on the palette's midlight grey, the colour closest to the light grey
     // of a scroll-bar trough that the palette names.
@@ -59,7 +71,7 @@ Form1::Form1(WindowRegistry &windows) : m_windows(windows)
         line->setWordWrap(false);
     }
 
-    resize(ToPixels(kClientWidth, kClientHeight));
+    resize(ToPixels(right + kRightMargin, kClientHeight));
 }
 
 void Form1::chooseShape(Shape shape)

@@ -40,8 +40,6 @@ constexpr InputGroupPlace kGroups[] = {
 
 const CalculationLayout kLayout{
     .shape = Shape::ULoop,
-    .objectName = "Form2",
-    .title = "Dilatan U",
     .clientWidth = 9984,
     .clientHeight = 8256,
     .menuName = "data",
@@ -53,7 +51,6 @@ const CalculationLayout kLayout{
     .calculateButton = {{5280, 4920, 1815, 495}, 22},
     .exitButton = {{8040, 4920, 1575, 495}, 52},
     .picture = {360, 4920, 4320, 3120},
-    .drawing = ":/drawings/uloop.svg",
     .resultsGroup = {5280, 5640, 4335, 2295},
     .resultName = "Label3",
     .results = {{

@@ -36,8 +36,6 @@ constexpr InputGroupPlace kGroups[] = {
 
 const CalculationLayout kLayout{
     .shape = Shape::LBend,
-    .objectName = "Form4",
-    .title = "Dilatan L",
     .clientWidth = 10092,
     .clientHeight = 8268,
     .menuName = "Data",
@@ -49,7 +47,6 @@ const CalculationLayout kLayout{
     .calculateButton = {{5280, 4800, 1935, 495}, 34},
     .exitButton = {{8160, 4800, 1575, 495}, 41},
     .picture = {360, 4920, 4305, 2880},
-    .drawing = ":/drawings/lbend.svg",
     .resultsGroup = {5160, 5520, 4575, 2535},
     .resultName = "Label2",
     .results = {{

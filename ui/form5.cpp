@@ -23,4 +23,9 @@ const MaterialDialogLayout kLayout{
 Form5::Form5(WindowRegistry &windows) : MaterialDialog(kLayout, windows)
 {}
 
+const MaterialDialogLayout &Form5::Layout()
+{
+    return kLayout;
+}
+
 } // namespace dilatany::ui

@@ -9,6 +9,9 @@ namespace dilatany::ui {
 class Form5 : public MaterialDialog {
 public:
     explicit Form5(WindowRegistry &windows);
+
+    /// Its layout, which the Z-bend's dialog shares.
+    static const MaterialDialogLayout &Layout();
 };
 
 } // namespace dilatany::ui

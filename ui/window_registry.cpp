@@ -7,6 +7,7 @@
 #include "ui/form3.h"
 #include "ui/form4.h"
 #include "ui/form5.h"
+#include "ui/formz.h"
 #include "ui/material_dialog.h"
 #include "ui/single_window.h"
 
@@ -16,10 +17,10 @@ WindowRegistry::WindowRegistry(UserDialogs &dialogs) : m_dialogs(dialogs)
 
 WindowRegistry::~WindowRegistry()
 {
-    delete m_uLoopMaterial.data();
-    delete m_lBendMaterial.data();
-    delete m_uLoop.data();
-    delete m_lBend.data();
+    for (QPointer<MaterialDialog> &dialog : m_material)
+        delete dialog.data();
+    for (QPointer<CalculationWindow> &window : m_calculation)
+        delete window.data();
     delete m_main.data();
 }
 
@@ -30,16 +31,28 @@ Form1 *WindowRegistry::openMain()
 
 CalculationWindow *WindowRegistry::openCalculation(Shape shape)
 {
-    if (shape == Shape::ULoop)
-        return ShowSingle(m_uLoop, [this]() -> CalculationWindow * { return new Form2(*this); });
-    return ShowSingle(m_lBend, [this]() -> CalculationWindow * { return new Form4(*this); });
+    QPointer<CalculationWindow> &slot = m_calculation.at(static_cast<std::size_t>(shape));
+    return ShowSingle(slot, [this, shape]() -> CalculationWindow * {
+        switch (shape) {
+        case Shape::ULoop: return new Form2(*this);
+        case Shape::LBend: return new Form4(*this);
+        case Shape::ZBend: return new FormZ(*this);
+        }
+        return nullptr;
+    });
 }
 
 MaterialDialog *WindowRegistry::openMaterialDialog(Shape shape)
 {
-    if (shape == Shape::ULoop)
-        return ShowSingle(m_uLoopMaterial, [this]() -> MaterialDialog * { return new Form3(*this); });
-    return ShowSingle(m_lBendMaterial, [this]() -> MaterialDialog * { return new Form5(*this); });
+    QPointer<MaterialDialog> &slot = m_material.at(static_cast<std::size_t>(shape));
+    return ShowSingle(slot, [this, shape]() -> MaterialDialog * {
+        switch (shape) {
+        case Shape::ULoop: return new Form3(*this);
+        case Shape::LBend: return new Form5(*this);
+        case Shape::ZBend: return new FormZMaterial(*this);
+        }
+        return nullptr;
+    });
 }
 
 } // namespace dilatany::ui

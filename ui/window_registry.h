@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 namespace dilatany::ui {
 
 class CalculationWindow;
@@ -34,19 +36,18 @@ public:
     /// not open, shows it and makes it the active window; an open window is
     /// only raised and activated, its contents untouched.
     Form1 *openMain();
-    /// Form2 for the U-loop, Form4 for the L-bend.
+    /// Form2 for the U-loop, Form4 for the L-bend, FormZ for the Z-bend.
     CalculationWindow *openCalculation(Shape shape);
-    /// Form3 for the U-loop, Form5 for the L-bend.
+    /// Form3 for the U-loop, Form5 for the L-bend, FormZMaterial for the Z-bend.
     MaterialDialog *openMaterialDialog(Shape shape);
 
 private:
     UserDialogs &m_dialogs;
     CriterionSetting m_criterion;
     QPointer<Form1> m_main;
-    QPointer<CalculationWindow> m_uLoop;
-    QPointer<CalculationWindow> m_lBend;
-    QPointer<MaterialDialog> m_uLoopMaterial;
-    QPointer<MaterialDialog> m_lBendMaterial;
+    // By shape: U-loop, L-bend, Z-bend.
+    std::array<QPointer<CalculationWindow>, 3> m_calculation;
+    std::array<QPointer<MaterialDialog>, 3> m_material;
 };
 
 } // namespace dilatany::ui

@@ -7,7 +7,6 @@
 #include "core/messages.h"
 #include "core/utf8.h"
 #include "views/czech_number.h"
-#include "views/drawings.h"
 #include "views/escape.h"
 #include "views/quantity_texts.h"
 
@@ -82,11 +81,15 @@ SheetSection BeamSection(const CheckRecord &data)
 {
     SheetSection section{"Kontrola podle teorie nosníků", {}};
     auto &items = section.items;
-    items.push_back(
-        SheetParagraph{"Nezávislá kontrola řeší tutéž střednici se stejnými součiniteli k a i a oběma pevnými body "
-                       "vetknutými metodou elastického těžiště podle teorie nosníků (Steinerova věta, přesné konstanty "
-                       "oblouků, dvojitá přesnost). Výsledky výpočtu zůstávají takové, jak je metoda programu "
-                       "stanoví; kontrola stojí vedle nich."});
+    const bool hasMethod = Describe(data.shape()).hasMethod;
+    items.push_back(SheetParagraph{
+        hasMethod ? "Nezávislá kontrola řeší tutéž střednici se stejnými součiniteli k a i a oběma pevnými body "
+                    "vetknutými metodou elastického těžiště podle teorie nosníků (Steinerova věta, přesné konstanty "
+                    "oblouků, dvojitá přesnost). Výsledky výpočtu zůstávají takové, jak je metoda programu "
+                    "stanoví; kontrola stojí vedle nich."
+                  : "Metoda programu tento tvar nepokrývá: posuzuje se jen podle teorie nosníků. Střednice s oběma "
+                    "pevnými body vetknutými se řeší metodou elastického těžiště (Steinerova věta, přesné konstanty "
+                    "oblouků, dvojitá přesnost) se součiniteli k a i, jak je pro oblouk stanoví výpočet L-dilatanu."});
     if (const auto *fault = std::get_if<BeamFault>(&*data.beam)) {
         items.push_back(
             SheetParagraph{FaultMessage(fault->kind) + " Veličina: " + std::string(fault->at), ParagraphStyle::Fault});
@@ -94,7 +97,9 @@ SheetSection BeamSection(const CheckRecord &data)
     }
     const BeamResult &beam = std::get<BeamResult>(*data.beam);
     const ResultTexts b = Czech(FormatBeam(beam));
-    if (const auto *result = std::get_if<CheckResult>(&data.evaluation)) {
+    const auto *result = std::get_if<CheckResult>(&data.evaluation);
+    // A shape without the method has nothing to set beside beam theory.
+    if (result && Describe(data.shape()).hasMethod) {
         const ResultTexts r = Czech(FormatResult(*result));
         SheetTable both{false, {"Výsledek", "Výpočet (metoda programu)", "Teorie nosníků", "Jednotka"}, {}};
         both.rows.push_back({Plain(std::string(AllowableCaption(data.shape()))), Plain(r.allowable, CellStyle::Value),
@@ -115,15 +120,16 @@ SheetSection BeamSection(const CheckRecord &data)
                                Plain(CzechSevenDigits(row.value), CellStyle::Value),
                                Plain(std::string(row.text.unit))});
     items.push_back(std::move(values));
-    items.push_back(
-        SheetParagraph{data.shape() == Shape::ULoop
-                           ? "Proč se liší: metoda programu přičítá při momentu čáry k ose dilatanu člen y_c²·L_s, kde "
-                             "Steinerova věta jej odečítá, a bere zaokrouhlené konstanty oblouků. Síla a napětí podle "
-                             "metody proto vycházejí menší, u výchozích údajů asi 3,2krát."
-                           : "Proč se liší: metoda programu sčítá ve vzorcích pro síly vazební členy I_xy·Δ, kde je "
-                             "podmínka spojitosti v pevných bodech odečítá, bere zaokrouhlené konstanty oblouku a "
-                             "z momentů jen ten v rohu a v pevném bodě ramene 2. Podle délek ramen tak napětí nadsadí, "
-                             "nebo podhodnotí (u stejně dlouhých ramen až čtyřikrát)."});
+    if (hasMethod)
+        items.push_back(SheetParagraph{
+            data.shape() == Shape::ULoop
+                ? "Proč se liší: metoda programu přičítá při momentu čáry k ose dilatanu člen y_c²·L_s, kde "
+                  "Steinerova věta jej odečítá, a bere zaokrouhlené konstanty oblouků. Síla a napětí podle "
+                  "metody proto vycházejí menší, u výchozích údajů asi 3,2krát."
+                : "Proč se liší: metoda programu sčítá ve vzorcích pro síly vazební členy I_xy·Δ, kde je "
+                  "podmínka spojitosti v pevných bodech odečítá, bere zaokrouhlené konstanty oblouku a "
+                  "z momentů jen ten v rohu a v pevném bodě ramene 2. Podle délek ramen tak napětí nadsadí, "
+                  "nebo podhodnotí (u stejně dlouhých ramen až čtyřikrát)."});
     return section;
 }
 
@@ -472,9 +478,9 @@ Sheet BuildSheet(const ReportData &data)
 
     auto &sections = sheet.sections;
     sections.push_back({"", {ProjectTable(project)}});
-    sections.push_back(
-        {"Schéma",
-         {SheetFigure{SheetFigure::Kind::Drawing, SketchSvg(DimensionedSketch(record)), DimensionedSketch(record)}}});
+    Sketch sketch = DimensionedSketch(record);
+    std::string sketchSvg = SketchSvg(sketch);
+    sections.push_back({"Schéma", {SheetFigure{SheetFigure::Kind::Drawing, std::move(sketchSvg), std::move(sketch)}}});
     sections.push_back({"Vstupní údaje", {InputsTable(record)}});
 
     SheetSignatures signatures;

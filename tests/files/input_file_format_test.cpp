@@ -90,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\"700\"\r\n\"1500\"\r\n\"1000\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"},
                     DefaultFileCase{"LBend69Bytes", Shape::LBend,
                                     "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n"
-                                    "\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"}),
+                                    "\"15\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"},
+                    // α, E, f, t_w, t_m, L3, L2, L1, R, s, D.
+                    DefaultFileCase{"ZBend73Bytes", Shape::ZBend,
+                                    "\"0.00012\"\r\n\"1150\"\r\n\"27\"\r\n\"90\"\r\n\"10\"\r\n\"5\"\r\n"
+                                    "\"2\"\r\n\"5\"\r\n\"200\"\r\n\"4.5\"\r\n\"159\"\r\n"}),
     [](const testing::TestParamInfo<DefaultFileCase> &row) { return row.param.name; });
 
 TEST(DefaultFileSize, is_87_bytes_for_the_u_loop_and_69_for_the_l_bend)
@@ -116,7 +120,7 @@ TEST(RoundTrip, restores_every_awkward_text_in_every_box_of_both_shapes)
         "",          " ",          "  1150", "27  ",   " 4.5 ", "1,5",      "12,", ",",       "abc",    "1e",
         "ěščřžýáíé", "ĚŠČŘŽÝÁÍÉŮ", "€",      "\t90\t", "a'b",   "\xC2\x81", "'",   "§ ° × ÷", "–—‘’‚…", "\x01",
     };
-    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {
+    for (const Shape shape : {Shape::ULoop, Shape::LBend, Shape::ZBend}) {
         for (const std::string &text : awkward) {
             SCOPED_TRACE("text [" + text + "]");
             InputTexts texts = DefaultTexts(shape);

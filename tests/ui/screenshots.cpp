@@ -173,6 +173,11 @@ int main(int argc, char *argv[])
         ok &= Save(windows.openMaterialDialog(Shape::LBend), folder, QStringLiteral("form5-lbend-material.png"));
         ok &= SaveProtocol(lBend, folder, QString(), QStringLiteral("protocol-page1-l"));
 
+        // The Z-bend, by beam theory alone, and its sheet.
+        CalculationWindow *zBend = windows.openCalculation(Shape::ZBend);
+        ok &= Calculate(zBend) && Save(zBend, folder, QStringLiteral("formz-zbend.png"));
+        ok &= SaveProtocol(zBend, folder, QString(), QStringLiteral("protocol-page1-z"));
+
         // Judged by beam theory: legs of 5 m and 1.5 m, which the method fails.
         windows.criterion().set(Criterion::Beam);
         lBend->setInputText(11, QStringLiteral("5"));

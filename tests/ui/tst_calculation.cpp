@@ -40,6 +40,13 @@ private Q_SLOTS:
             << int(Shape::ULoop) << true << QStringList() << QStringList({"174.07", "97.25", "44", "Vyhovuje"});
         QTest::newRow("L-bend with steel")
             << int(Shape::LBend) << true << QStringList() << QStringList({"174.07", "128.01", "26", "Vyhovuje"});
+        QTest::newRow("Z-bend defaults, by beam theory")
+            << int(Shape::ZBend) << false << QStringList() << QStringList({"20.00", "3.76", "81", "Vyhovuje"});
+        QTest::newRow("Z-bend with steel")
+            << int(Shape::ZBend) << true << QStringList() << QStringList({"174.07", "68.70", "61", "Vyhovuje"});
+        QTest::newRow("Z-bend with a 0.1 m offset leg fails")
+            << int(Shape::ZBend) << false << QStringList{"Text1(10)=0.1"}
+            << QStringList({"20.00", "23.59", "-18", "!!! Nevyhovuje !!!"});
         QTest::newRow("U-loop failing with a strength of 5")
             << int(Shape::ULoop) << false << QStringList{"Text1(2)=5"}
             << QStringList({"3.70", "5.33", "-44", "!!! Nevyhovuje !!!"});
@@ -53,7 +60,9 @@ private Q_SLOTS:
         CalculationWindow *window = m_fixture.windows->openCalculation(Shape(shape));
         if (steel) {
             QVERIFY(Click(window, "Command2"));
-            QWidget *dialog = FindWindow(shape == int(Shape::ULoop) ? "Form3" : "Form5");
+            QWidget *dialog = FindWindow(shape == int(Shape::ULoop)   ? "Form3"
+                                         : shape == int(Shape::LBend) ? "Form5"
+                                                                      : "FormZMaterial");
             QVERIFY(Click(dialog, "Option1"));
             QVERIFY(Click(dialog, "Command2"));
         }
@@ -91,6 +100,9 @@ private Q_SLOTS:
         QTest::newRow("L-bend with a 1 m leg: both fail")
             << int(Shape::LBend) << QStringList{"Text1(10)=1"}
             << "Kontrola podle teorie nosníků: napětí 29.56 MPa, rezerva -48 %, nevyhovuje." << false;
+        QTest::newRow("Z-bend defaults: judged by beam theory alone")
+            << int(Shape::ZBend) << QStringList()
+            << "Posouzeno jen podle teorie nosníků; metoda programu tento tvar nepokrývá." << false;
         QTest::newRow("L-bend with strength 6.75: only beam theory passes, a plain note")
             << int(Shape::LBend) << QStringList{"Text1(2)=6.75"}
             << "Podle teorie nosníků dilatan vyhovuje (napětí 1.96 MPa, rezerva 61 %), i když výpočet nevyhovuje."

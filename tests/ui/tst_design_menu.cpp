@@ -96,6 +96,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::newRow("U-loop") << int(Shape::ULoop);
         QTest::newRow("L-bend") << int(Shape::LBend);
+        QTest::newRow("Z-bend") << int(Shape::ZBend);
     }
     void the_menu_follows_data_with_four_items()
     {
@@ -186,6 +187,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::newRow("U-loop") << int(Shape::ULoop);
         QTest::newRow("L-bend") << int(Shape::LBend);
+        QTest::newRow("Z-bend") << int(Shape::ZBend);
     }
     void they_close_with_their_calculation_window()
     {
@@ -282,6 +284,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::newRow("U-loop") << int(Shape::ULoop);
         QTest::newRow("L-bend") << int(Shape::LBend);
+        QTest::newRow("Z-bend") << int(Shape::ZBend);
     }
     void one_calculation_computes_one_record_that_every_open_view_shows()
     {

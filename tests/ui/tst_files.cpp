@@ -69,6 +69,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::newRow("U-loop") << int(Shape::ULoop);
         QTest::newRow("L-bend") << int(Shape::LBend);
+        QTest::newRow("Z-bend") << int(Shape::ZBend);
     }
     void save_then_load_gives_the_same_boxes()
     {

@@ -20,7 +20,7 @@ using namespace dilatany::ui::testing;
 
 namespace {
 
-enum class Window { Main, ULoop, ULoopMaterial, LBend, LBendMaterial };
+enum class Window { Main, ULoop, ULoopMaterial, LBend, LBendMaterial, ZBend, ZBendMaterial };
 
 QWidget *Open(WindowRegistry &windows, Window window)
 {
@@ -30,6 +30,8 @@ QWidget *Open(WindowRegistry &windows, Window window)
     case Window::ULoopMaterial: return windows.openMaterialDialog(Shape::ULoop);
     case Window::LBend: return windows.openCalculation(Shape::LBend);
     case Window::LBendMaterial: return windows.openMaterialDialog(Shape::LBend);
+    case Window::ZBend: return windows.openCalculation(Shape::ZBend);
+    case Window::ZBendMaterial: return windows.openMaterialDialog(Shape::ZBend);
     }
     return nullptr;
 }
@@ -50,6 +52,8 @@ void AddWindows()
     QTest::newRow("U-loop material dialog") << int(Window::ULoopMaterial);
     QTest::newRow("L-bend window") << int(Window::LBend);
     QTest::newRow("L-bend material dialog") << int(Window::LBendMaterial);
+    QTest::newRow("Z-bend window") << int(Window::ZBend);
+    QTest::newRow("Z-bend material dialog") << int(Window::ZBendMaterial);
 }
 
 } // namespace
@@ -65,7 +69,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("main window") << int(Window::Main) << QStringList({"Command1", "Command2"});
+        QTest::newRow("main window") << int(Window::Main) << QStringList({"Command1", "Command2", "Command3"});
         QTest::newRow("U-loop window, from the distance of the fixed points to L1")
             << int(Window::ULoop)
             << QStringList({"Text1(8)", "Text1(9)", "Text1(10)", "Text1(12)", "Text1(13)", "Text1(14)", "Command1",
@@ -79,6 +83,10 @@ private Q_SLOTS:
                             "Text1(13)", "Text1(12)", "Text1(11)", "Text1(10)", "Command1", "Command3"});
         QTest::newRow("L-bend material dialog, from Polypropylen")
             << int(Window::LBendMaterial) << QStringList({"Option2", "Option1", "Command2", "Command1(1)"});
+        QTest::newRow("Z-bend window, from the temperatures to the buttons")
+            << int(Window::ZBend)
+            << QStringList({"Text1(4)", "Text1(3)", "Text1(2)", "Command2", "Text1(1)", "Text1(0)", "Text1(14)",
+                            "Text1(13)", "Text1(12)", "Text1(11)", "Text1(10)", "Text1(9)", "Command1", "Command3"});
     }
     void tab_runs_through_the_focus_order()
     {
@@ -126,7 +134,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size"); // the twips divided by 15, rounded
         QTest::newRow("main window") << int(Window::Main) << "Form1"
-                                     << "Dilatany" << QSize(322, 226);
+                                     << "Dilatany" << QSize(466, 226);
         QTest::newRow("U-loop window") << int(Window::ULoop) << "Form2"
                                        << "Dilatan U" << QSize(666, 550);
         QTest::newRow("U-loop material dialog") << int(Window::ULoopMaterial) << "Form3"
@@ -134,6 +142,10 @@ private Q_SLOTS:
         QTest::newRow("L-bend window") << int(Window::LBend) << "Form4"
                                        << "Dilatan L" << QSize(673, 551);
         QTest::newRow("L-bend material dialog") << int(Window::LBendMaterial) << "Form5"
+                                                << "Nápověda" << QSize(312, 213);
+        QTest::newRow("Z-bend window") << int(Window::ZBend) << "FormZ"
+                                       << "Dilatan Z" << QSize(673, 575);
+        QTest::newRow("Z-bend material dialog") << int(Window::ZBendMaterial) << "FormZMaterial"
                                                 << "Nápověda" << QSize(312, 213);
     }
     void client_areas_have_the_designed_size()

@@ -55,6 +55,9 @@ private Q_SLOTS:
         QTest::newRow("Dilatan L opens the L-bend window") << "Command2"
                                                            << "Form4"
                                                            << "Dilatan L" << int(Shape::LBend);
+        QTest::newRow("Dilatan Z opens the Z-bend window") << "Command3"
+                                                           << "FormZ"
+                                                           << "Dilatan Z" << int(Shape::ZBend);
     }
     void choosing_a_shape_leaves_only_its_window()
     {
@@ -145,6 +148,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dialog");
         QTest::newRow("U-loop") << int(Shape::ULoop) << "Form3";
         QTest::newRow("L-bend") << int(Shape::LBend) << "Form5";
+        QTest::newRow("Z-bend") << int(Shape::ZBend) << "FormZMaterial";
     }
     void napoveda_twice_opens_one_dialog()
     {
@@ -206,6 +210,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::newRow("U-loop") << int(Shape::ULoop);
         QTest::newRow("L-bend") << int(Shape::LBend);
+        QTest::newRow("Z-bend") << int(Shape::ZBend);
     }
     void the_close_button_asks_nothing()
     {

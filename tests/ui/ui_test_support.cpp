@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_test_support.h"
 
+#include "core/shape.h"
 #include "ui/program_settings.h"
 
 #include <QAbstractButton>
@@ -61,7 +62,10 @@ QStringList Results(QWidget *window)
 
 InputTexts Boxes(QWidget *window)
 {
-    const Shape shape = window->objectName() == QLatin1String("Form2") ? Shape::ULoop : Shape::LBend;
+    Shape shape = Shape::ULoop;
+    for (const ShapeDescription &d : Shapes())
+        if (window->objectName() == QString::fromUtf8(d.windowName))
+            shape = d.shape;
     InputTexts texts;
     texts.shape = shape;
     for (const InputField &field : Fields(shape)) {

@@ -86,7 +86,7 @@ TEST(SheetFileName, joins_the_order_the_mark_and_the_shape)
 // typed texts of the block stand once and as typed.
 TEST(Sheet, page_one_is_the_summary_and_the_appendix_follows)
 {
-    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {
+    for (const Shape shape : {Shape::ULoop, Shape::LBend, Shape::ZBend}) {
         SCOPED_TRACE(std::string(SheetShapeName(shape)));
         ReportData data;
         data.record = ComputeCheck(DefaultTexts(shape));
@@ -103,9 +103,19 @@ TEST(Sheet, page_one_is_the_summary_and_the_appendix_follows)
         EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [](const std::string &t) { return t.starts_with("|"); }),
                   1);
         const std::vector<std::string> summary(titles.begin(), appendix);
+        // The Z-bend is judged by beam theory whatever the criterion asked.
+        const std::string criterion = shape == Shape::ZBend ? "teorie nosníků" : "metoda programu";
         EXPECT_EQ(summary, (std::vector<std::string>{"", "Schéma", "Vstupní údaje",
-                                                     "Výsledky posouzení (kritérium: metoda programu)",
+                                                     "Výsledky posouzení (kritérium: " + criterion + ")",
                                                      "Zatížení pevných bodů a prodloužení", "Podpisy"}));
+        // Nothing of the sheet sets a method beside beam theory for a shape the method does not cover.
+        bool methodColumn = false;
+        for (const SheetSection &section : sheet.sections)
+            for (const auto &item : section.items)
+                if (const auto *table = std::get_if<SheetTable>(&item))
+                    for (const std::string &header : table->header)
+                        methodColumn |= header.find("metoda programu") != std::string::npos;
+        EXPECT_EQ(methodColumn, shape != Shape::ZBend);
         EXPECT_EQ(titles.back(), "Vstupní údaje, jak jsou zapsány");
         // The block's text as typed: no Czech notation for a typed "1.5".
         const auto &block = std::get<SheetTable>(sheet.sections.front().items.front());
@@ -122,7 +132,7 @@ TEST(Sheet, page_one_is_the_summary_and_the_appendix_follows)
 // the fixed points are drawn, and the expansion where the check found it.
 TEST(SheetDrawing, dimensions_every_length_as_typed)
 {
-    for (const Shape shape : {Shape::ULoop, Shape::LBend}) {
+    for (const Shape shape : {Shape::ULoop, Shape::LBend, Shape::ZBend}) {
         InputTexts texts = DefaultTexts(shape);
         texts[FindFieldByKey(shape, "L2")->index] = "2500.5";
         const Sketch sketch = DimensionedSketch(ComputeCheck(texts));
@@ -138,7 +148,7 @@ TEST(SheetDrawing, dimensions_every_length_as_typed)
             EXPECT_TRUE(has(std::string(field.symbol) + " = " + shown + " " + std::string(SheetUnit(field))))
                 << field.symbol;
         }
-        EXPECT_TRUE(has(shape == Shape::ULoop ? "ΔL = " : "Δ1 = "));
+        EXPECT_TRUE(has(shape == Shape::ULoop ? "ΔL = " : shape == Shape::LBend ? "Δ1 = " : "ΔL_x = "));
         // Two fixed points: two white blocks with a frame.
         EXPECT_EQ(std::count_if(sketch.polygons.begin(), sketch.polygons.end(),
                                 [](const SketchPolygon &p) { return !p.filled && p.points.size() == 4; }) -
