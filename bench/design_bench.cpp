@@ -5,6 +5,7 @@
 #include "core/chart_layout.h"
 #include "core/design.h"
 #include "core/grid_answer.h"
+#include "core/shape.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +20,11 @@ design::Grid GridOf(const InputTexts &texts, const InputField &field, std::size_
     return std::get<design::Grid>(design::MakeGrid("0", std::to_string(values - 1) + "0", "10"));
 }
 
-// range(0): 0 for the box's default grid, else that many values; range(1): the shape.
+// range(0): 0 for the box's default grid, else that many values; range(1): the
+// shape (0 U-loop, 1 L-bend, 2 Z-bend).
 void BM_RangeAndChart(benchmark::State &state)
 {
-    const Shape shape = state.range(1) == 0 ? Shape::ULoop : Shape::LBend;
+    const Shape shape = Shapes()[static_cast<std::size_t>(state.range(1))].shape;
     const InputTexts texts = DefaultTexts(shape);
     const InputField &field = *FindFieldByKey(shape, "L2");
     const design::Grid grid = GridOf(texts, field, static_cast<std::size_t>(state.range(0)));
@@ -35,9 +37,10 @@ void BM_RangeAndChart(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(grid.size()));
 }
 BENCHMARK(BM_RangeAndChart)
-    ->ArgNames({"values", "lbend"})
+    ->ArgNames({"values", "shape"})
     ->Args({0, 0})
     ->Args({0, 1})
+    ->Args({0, 2})
     ->Args({1'000'000, 0})
     ->Args({1'000'000, 1})
     ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/design_windows.h"
 #include "ui/drawing.h"
+#include "ui/protocol_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
 
@@ -554,6 +555,19 @@ void CalculationWindow::onLoadTriggered()
     for (int index : FileOrder(m_layout.shape))
         m_boxes.at(index)->setText(QString::fromStdString(texts[index]));
     m_dataFile = *fileName;
+}
+
+void CalculationWindow::openProtocol()
+{
+    ProtocolWindow *form = nullptr;
+    for (ProtocolWindow *child : findChildren<ProtocolWindow *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            form = child;
+    if (!form)
+        form = new ProtocolWindow(*this, m_windows.dialogs());
+    form->show();
+    form->raise();
+    form->activateWindow();
 }
 
 } // namespace dilatany::ui

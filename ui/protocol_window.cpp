@@ -298,17 +298,4 @@ void ProtocolWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void CalculationWindow::openProtocol()
-{
-    ProtocolWindow *form = nullptr;
-    for (ProtocolWindow *child : findChildren<ProtocolWindow *>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden())
-            form = child;
-    if (!form)
-        form = new ProtocolWindow(*this, m_windows.dialogs());
-    form->show();
-    form->raise();
-    form->activateWindow();
-}
-
 } // namespace dilatany::ui
