@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_registry.h"
 
-#include "ui/calculation_window.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
-#include "ui/form5.h"
-#include "ui/formz.h"
-#include "ui/material_dialog.h"
 #include "ui/single_window.h"
+#include "ui/windows/calculation_window.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/form3.h"
+#include "ui/windows/form4.h"
+#include "ui/windows/form5.h"
+#include "ui/windows/formz.h"
+#include "ui/windows/material_dialog.h"
 
 namespace dilatany::ui {
 WindowRegistry::WindowRegistry(UserDialogs &dialogs) : m_dialogs(dialogs)

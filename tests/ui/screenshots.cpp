@@ -7,14 +7,14 @@
 // of the U-loop window: `dilatany-screenshots OUTPUT_FOLDER`.
 // Run it under a display (xvfb-run) so that the pictures show the real fonts.
 #include "core/design.h"
-#include "ui/calculation_window.h"
-#include "ui/design_choice.h"
-#include "ui/form1.h"
-#include "ui/material_dialog.h"
+#include "ui/design/design_choice.h"
 #include "ui/program_settings.h"
-#include "ui/protocol_window.h"
+#include "ui/sheet/protocol_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
+#include "ui/windows/calculation_window.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/material_dialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "cli/checker.h"
 #include "core/design.h"
 #include "files/input_file.h"
-#include "ui/chart_window.h"
-#include "ui/design_choice.h"
+#include "ui/design/chart_window.h"
+#include "ui/design/design_choice.h"
 
 #include <QAction>
 #include <QComboBox>

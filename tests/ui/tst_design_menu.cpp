@@ -6,9 +6,9 @@
 #include "ui_test_support.h"
 
 #include "core/check_record.h"
-#include "ui/check_source.h"
-#include "ui/design_choice.h"
-#include "ui/protocol_window.h"
+#include "ui/design/check_source.h"
+#include "ui/design/design_choice.h"
+#include "ui/sheet/protocol_window.h"
 #include "views/trace_text.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // The drawings as images, for builds without Qt SVG, held against the vector
 // drawing that Qt SVG makes of the same file: same place, same proportions, and
 // enough pixels to stay sharp at 200 % display scaling.
-#include "ui/drawing.h"
+#include "ui/windows/drawing.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,9 +4,9 @@
 // buttons, names for screen readers and the drawings.
 #include "ui_test_support.h"
 
-#include "ui/drawing.h"
-#include "ui/form1.h"
-#include "ui/material_dialog.h"
+#include "ui/windows/drawing.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/material_dialog.h"
 
 #include <QGroupBox>
 #include <QMenu>

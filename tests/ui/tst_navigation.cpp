@@ -4,7 +4,7 @@
 #include "ui_test_support.h"
 
 #include "core/material_preset.h"
-#include "ui/form1.h"
+#include "ui/windows/form1.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 #include "cli/checker.h"
 #include "core/design.h"
 #include "files/input_file.h"
-#include "ui/design_choice.h"
+#include "ui/design/design_choice.h"
 
 #include <QAction>
 #include <QComboBox>

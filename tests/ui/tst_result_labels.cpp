@@ -7,7 +7,7 @@
 
 #include "core/evaluate.h"
 #include "core/number_text.h"
-#include "ui/result_label.h"
+#include "ui/windows/result_label.h"
 
 #include <QGroupBox>
 

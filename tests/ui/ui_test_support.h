@@ -2,8 +2,8 @@
 // Helpers for driving the real windows by their object names.
 #pragma once
 
-#include "ui/calculation_window.h"
 #include "ui/window_registry.h"
+#include "ui/windows/calculation_window.h"
 
 #include "scripted_dialogs.h"
 

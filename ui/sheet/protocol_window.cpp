@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/sheet/protocol_window.h"
+
+#include "core/check_record.h"
+#include "files/input_file.h"
+#include "files/output_file.h"
+#include "ui/controls.h"
+#include "ui/design/check_source.h"
+#include "ui/program_settings.h"
+#include "ui/sheet/protocol_chart.h"
+#include "ui/sheet/protocol_pdf.h"
+#include "ui/user_dialogs.h"
+#include "ui/window_registry.h"
+#include "ui/windows/calculation_window.h"
+#include "views/report.h"
+#include "views/sha256.h"
+#include "views/svg_chart.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#if DILATANY_PRINTING
+#include <QPrinter>
+#endif
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <vector>
+
+namespace dilatany::ui {
+namespace {
+
+const QString kTitle = QStringLiteral("Protokol");
+
+/// The date the last form held, while the program runs; a new run offers
+/// today's.
+std::string &RememberedDate()
+{
+    static std::string date;
+    return date;
+}
+
+/// A field's name without the checker's "--": the box's object name and its setting's key.
+QString FieldName(const views::ProjectField &field)
+{
+    return QString::fromLatin1(field.option.substr(2).data(), static_cast<qsizetype>(field.option.size() - 2));
+}
+
+QString SettingKey(const views::ProjectField &field)
+{
+    return QStringLiteral("protokol/") + FieldName(field);
+}
+
+/// The project block the last form held, as far as it is kept: the fields
+/// kept between runs from the user's settings, the date from this run.
+views::ProjectBlock Remembered()
+{
+    const QSettings settings = ProgramSettings();
+    views::ProjectBlock block;
+    for (const views::ProjectField &field : views::ProjectFields())
+        if (field.kept == views::ProjectField::Kept::BetweenRuns)
+            block.*field.member = settings.value(SettingKey(field)).toString().toStdString();
+    block.datum = RememberedDate();
+    return block;
+}
+
+void Remember(const views::ProjectBlock &block)
+{
+    QSettings settings = ProgramSettings();
+    for (const views::ProjectField &field : views::ProjectFields())
+        if (field.kept == views::ProjectField::Kept::BetweenRuns)
+            settings.setValue(SettingKey(field), QString::fromStdString(block.*field.member));
+    RememberedDate() = block.datum;
+}
+
+/// Today's date as Czech writes it: "7. 3. 2026".
+QString Today()
+{
+    return QDate::currentDate().toString(QStringLiteral("d. M. yyyy"));
+}
+
+std::optional<QString> Save(const QString &fileName, std::string_view bytes)
+{
+    if (const std::optional<std::string> reason = files::SaveOutputFile(ToPath(fileName), bytes))
+        return QStringLiteral("Protokol nelze zapsat do „%1“: %2").arg(fileName, QString::fromStdString(*reason));
+    return std::nullopt;
+}
+
+} // namespace
+
+ProtocolWindow::ProtocolWindow(CalculationWindow &window, UserDialogs &dialogs)
+    : QWidget(&window, Qt::Window), m_window(window), m_dialogs(dialogs)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("protokol"));
+    setWindowTitle(kTitle +
+                   (window.shape() == Shape::ULoop ? QStringLiteral(" – U-dilatan") : QStringLiteral(" – L-dilatan")));
+    setFont(WindowFont());
+
+    views::ProjectBlock block = Remembered();
+    if (block.datum.empty())
+        block.datum = Today().toStdString();
+
+    auto *form = new QFormLayout;
+    for (const views::ProjectField &field : views::ProjectFields()) {
+        auto *edit = new QLineEdit(QString::fromStdString(block.*field.member), this);
+        edit->setObjectName(FieldName(field));
+        edit->setAccessibleName(FromUtf8(field.caption));
+        edit->setMinimumWidth(320);
+        auto *label = new QLabel(FromUtf8(field.formCaption), this);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+        connect(edit, &QLineEdit::textChanged, this, &ProtocolWindow::onFieldEdited);
+        m_fields.push_back(edit);
+    }
+
+    auto *pdf = new QPushButton(QStringLiteral("Uložit PD&F…"), this);
+    pdf->setObjectName(QStringLiteral("ulozitPdf"));
+    pdf->setAccessibleName(QStringLiteral("Uložit PDF…"));
+    connect(pdf, &QPushButton::clicked, this, [this] { save(true); });
+    auto *html = new QPushButton(QStringLiteral("Uložit &HTML…"), this);
+    html->setObjectName(QStringLiteral("ulozitHtml"));
+    html->setAccessibleName(QStringLiteral("Uložit HTML…"));
+    connect(html, &QPushButton::clicked, this, [this] { save(false); });
+    auto *print = new QPushButton(QStringLiteral("T&isk…"), this);
+    print->setObjectName(QStringLiteral("tisk"));
+    print->setAccessibleName(QStringLiteral("Tisk…"));
+    print->setToolTip(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+    connect(print, &QPushButton::clicked, this, &ProtocolWindow::print);
+    auto *printShortcut = new QAction(this);
+    printShortcut->setObjectName(QStringLiteral("tiskZkratka"));
+    printShortcut->setShortcut(QKeySequence::Print);
+    printShortcut->setShortcutContext(Qt::WindowShortcut);
+    connect(printShortcut, &QAction::triggered, this, &ProtocolWindow::print);
+    addAction(printShortcut);
+    auto *close = new QPushButton(QStringLiteral("Zavří&t"), this);
+    close->setObjectName(QStringLiteral("zavrit"));
+    close->setAccessibleName(QStringLiteral("Zavřít"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton *button : {pdf, html, print, close})
+        button->setAutoDefault(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pdf);
+    buttons->addWidget(html);
+    buttons->addWidget(print);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    std::vector<QWidget *> order(m_fields.begin(), m_fields.end());
+    order.insert(order.end(), {pdf, html, print, close});
+    for (std::size_t n = 1; n < order.size(); ++n)
+        setTabOrder(order[n - 1], order[n]);
+    m_fields.front()->setFocus();
+    onFieldEdited();
+
+    m_window.installEventFilter(this);
+}
+
+views::ProjectBlock ProtocolWindow::projectBlock() const
+{
+    views::ProjectBlock block;
+    const auto fields = views::ProjectFields();
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        block.*fields[f].member = m_fields[f]->text().toStdString();
+    return block;
+}
+
+void ProtocolWindow::onFieldEdited()
+{
+    Remember(projectBlock());
+}
+
+views::ReportData ProtocolWindow::sheetData() const
+{
+    const InputTexts texts = m_window.inputTexts();
+    views::ReportData sheet;
+    const auto bytes = files::EncodeInputData(texts);
+    if (const auto *file = std::get_if<std::string>(&bytes))
+        sheet.sha256 = views::Sha256Hex(*file);
+    else
+        sheet.noHash = std::get<files::FileError>(bytes).message;
+    sheet.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    sheet.record = m_window.source().record();
+    if (const std::optional<chart::Layout> chart = OpenChart(m_window))
+        sheet.chartSvg = views::ChartSvg(*chart);
+    sheet.project = projectBlock();
+    return sheet;
+}
+
+std::optional<QString> ProtocolWindow::writeHtml(const QString &fileName) const
+{
+    return Save(fileName, views::ReportHtml(sheetData()));
+}
+
+std::optional<QString> ProtocolWindow::writePdf(const QString &fileName) const
+{
+    const QByteArray pdf = SheetPdf(views::BuildSheet(sheetData()), SheetPictures{OpenChart(m_window)});
+    return Save(fileName, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
+#if DILATANY_PRINTING
+std::optional<QString> ProtocolWindow::printOn(QPrinter &printer) const
+{
+    const views::Sheet sheet = views::BuildSheet(sheetData());
+    printer.setDocName(QString::fromStdString(sheet.title));
+    printer.setCreator(QString::fromStdString(views::ProgramNameAndVersion()));
+    SetSheetPage(printer);
+    if (!PaintSheet(printer, sheet, SheetPictures{OpenChart(m_window)}))
+        return QStringLiteral("Protokol nelze vytisknout: tiskárnu nelze otevřít.");
+    return std::nullopt;
+}
+
+void ProtocolWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetSheetPage(printer);
+    bool chosen = false;
+    {
+        const ModalDialogs::Span span(m_modal);
+        chosen = m_dialogs.choosePrinter(this, printer);
+    }
+    if (!chosen)
+        return;
+    if (const std::optional<QString> error = printOn(printer)) {
+        const ModalDialogs::Span span(m_modal);
+        m_dialogs.showMessage(this, MessageIcon::Warning, kTitle, *error);
+    }
+}
+#else
+void ProtocolWindow::print()
+{
+    const ModalDialogs::Span span(m_modal);
+    m_dialogs.showMessage(this, MessageIcon::Information, kTitle,
+                          QStringLiteral("Tisk v tomto sestavení programu není; uložte protokol jako PDF a "
+                                         "vytiskněte jej."));
+}
+#endif
+
+void ProtocolWindow::save(bool pdf)
+{
+    const QString title = QStringLiteral("Uložit protokol");
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("html");
+    const FileDialogRequest request{
+        title,
+        QDir::currentPath(),
+        {pdf ? FileFilter{QStringLiteral("PDF (*.pdf)"), QStringLiteral("*.pdf")}
+             : FileFilter{QStringLiteral("HTML (*.html)"), QStringLiteral("*.html")},
+         {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}},
+        suffix,
+        QString::fromStdString(views::SheetFileName(projectBlock(), m_window.shape(), suffix.toStdString()))};
+    std::optional<QString> fileName;
+    {
+        const ModalDialogs::Span span(m_modal);
+        fileName = m_dialogs.saveFileName(this, request);
+    }
+    if (!fileName)
+        return;
+    if (m_window.isDataFile(*fileName)) {
+        const ModalDialogs::Span span(m_modal);
+        m_dialogs.showMessage(this, MessageIcon::Warning, kTitle,
+                              QStringLiteral("„%1“ je soubor vstupních dat okna; protokol uložte do jiného souboru.")
+                                  .arg(QDir::toNativeSeparators(*fileName)));
+        return;
+    }
+    if (const std::optional<QString> error = pdf ? writePdf(*fileName) : writeHtml(*fileName)) {
+        const ModalDialogs::Span span(m_modal);
+        m_dialogs.showMessage(this, MessageIcon::Warning, kTitle, *error);
+    }
+}
+
+bool ProtocolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::Close && m_modal.putOff(m_window)) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProtocolWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_modal.putOff(*this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace dilatany::ui

@@ -1,0 +1,573 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/calculation_window.h"
+
+#include "core/evaluate.h"
+#include "core/messages.h"
+#include "core/shape.h"
+#include "files/input_file.h"
+#include "files/output_file.h"
+#include "ui/controls.h"
+#include "ui/design/check_source.h"
+#include "ui/design/design_windows.h"
+#include "ui/sheet/protocol_window.h"
+#include "ui/user_dialogs.h"
+#include "ui/window_registry.h"
+#include "ui/windows/drawing.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace dilatany::ui {
+namespace {
+
+// What the status line is, for a screen reader, beside its text.
+const QString kStatusCaption = QStringLiteral("Kontrola podle teorie nosníků");
+
+constexpr double kCaptionPoints = 8.4;
+constexpr double kGroupPoints = 9.6;
+constexpr double kResultPoints = 9.6;
+constexpr int kUnitWidth = 495;
+constexpr int kUnitHeight = 255;
+constexpr int kBoxHeight = 285;
+/// The designed space between a result and its unit; a result that needs
+/// more room keeps as much from its caption too.
+constexpr int kResultGap = 105;
+
+const QString kResultsCaption = QStringLiteral("Výsledky");
+
+/// Both commands offer the data files first and every file second; the second
+/// entry reads "(*.*)" but shows names without a dot too.
+FileDialogRequest DataFileRequest(const QString &title)
+{
+    return {title,
+            QDir::currentPath(),
+            {{QStringLiteral("data (*.dat)"), QStringLiteral("*.dat")},
+             {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}}};
+}
+
+} // namespace
+
+/// The window as the windows of the menu "Návrh" and the sheet see it.
+class CalculationWindow::Source final : public CheckSource {
+public:
+    explicit Source(CalculationWindow &window) : CheckSource(&window), m_window(window) {}
+
+    QWidget &window() const override { return m_window; }
+    Shape shape() const override { return m_window.shape(); }
+    InputTexts inputTexts() const override { return m_window.inputTexts(); }
+    std::vector<const InputField *> inputsInTabOrder() const override { return m_window.inputsInTabOrder(); }
+    Criterion criterion() const override { return m_window.criterion(); }
+    void setInputText(int index, const QString &text) override { m_window.setInputText(index, text); }
+    std::optional<QString> askSaveFileName(QWidget *parent, const FileDialogRequest &request) override
+    {
+        return m_window.askSaveFileName(parent, request);
+    }
+    void showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override
+    {
+        m_window.showMessageFor(parent, icon, title, text);
+    }
+    bool isDataFile(const QString &fileName) const override { return m_window.isDataFile(fileName); }
+
+    using CheckSource::calculate;
+
+private:
+    CalculationWindow &m_window;
+};
+
+CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegistry &windows)
+    : m_layout(layout), m_windows(windows)
+{
+    // First among the window's children, so that the design windows it makes
+    // are deleted before the choice they share.
+    m_source = new Source(*this);
+    m_design = new DesignWindows(*m_source);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const ShapeDescription &described = Describe(layout.shape);
+    setObjectName(QString::fromUtf8(described.windowName));
+    setWindowTitle(QString::fromUtf8(described.buttonText));
+    setFont(WindowFont());
+
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    std::vector<QGroupBox *> groups;
+    for (const InputGroupPlace &group : layout.groups)
+        groups.push_back(buildInputGroup(client, group));
+
+    auto *material = MakeButton(groups.at(static_cast<std::size_t>(layout.materialGroup)), QStringLiteral("Command2"),
+                                QStringLiteral("Nápověda"), WindowFont(), layout.materialButton.rect);
+    connect(material, &QPushButton::clicked, this, &CalculationWindow::onMaterialClicked);
+    m_tabOrder.emplace(layout.materialButton.tabIndex, material);
+
+    auto *calculate = MakeButton(client, QStringLiteral("Command1"), QStringLiteral("Výpočet"), ArialFont(kGroupPoints),
+                                 layout.calculateButton.rect);
+    connect(calculate, &QPushButton::clicked, this, &CalculationWindow::onCalculateClicked);
+    m_tabOrder.emplace(layout.calculateButton.tabIndex, calculate);
+
+    auto *exit = MakeButton(client, QStringLiteral("Command3"), QStringLiteral("Konec"), ArialFont(kGroupPoints),
+                            layout.exitButton.rect);
+    connect(exit, &QPushButton::clicked, this, &CalculationWindow::onExitClicked);
+    m_tabOrder.emplace(layout.exitButton.tabIndex, exit);
+
+    auto *picture = new Drawing(QStringLiteral(":/drawings/%1.svg").arg(QString::fromUtf8(described.drawing)), client);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(ToPixels(layout.picture));
+
+    buildResults(client);
+    buildMenu();
+    setUpFocusOrder();
+
+    // The beam check's status line stands below the client area, as the menu
+    // bar stands above it; the designed layout between them is untouched.
+    m_beamStatus = new QLabel(this);
+    m_beamStatus->setObjectName(QStringLiteral("beamStatus"));
+    m_beamStatus->setAccessibleName(kStatusCaption);
+    m_beamStatus->setAccessibleDescription(kStatusCaption);
+    m_beamStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_beamStatus, 1);
+
+    connect(&windows.criterion(), &CriterionSetting::changed, this, &CalculationWindow::onCriterionChanged);
+
+    // The client area has the design's size; the menu bar stands above it.
+    resize(Px(layout.clientWidth),
+           Px(layout.clientHeight) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
+QGroupBox *CalculationWindow::buildInputGroup(QWidget *client, const InputGroupPlace &group)
+{
+    const InputField *first = FindField(m_layout.shape, group.inputs.front().index);
+    auto *frame = new QGroupBox(FromUtf8(first->group), client);
+    Place(frame, QLatin1String(group.name), ArialFont(kGroupPoints), group.rect);
+
+    const QFont captionFont = ArialFont(kCaptionPoints);
+    for (const InputPlace &place : group.inputs) {
+        const InputField *field = FindField(m_layout.shape, place.index);
+        Q_ASSERT(field);
+
+        auto *box = new QLineEdit(FromUtf8(field->defaultText), frame);
+        Place(box, Indexed("Text1", place.index), WindowFont(),
+              {group.boxLeft, place.boxTop, group.boxWidth, kBoxHeight});
+        box->setAlignment(Qt::AlignLeft);
+        // A box takes any text a file can hold; Qt would cut it at 32767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setAccessibleName(FromUtf8(TrimmedCaption(*field)) + QLatin1Char(' ') + FromUtf8(field->unit));
+        connect(box, &QLineEdit::textChanged, this, &CalculationWindow::onInputChanged);
+        m_boxes.emplace(place.index, box);
+        m_tabOrder.emplace(place.tabIndex, box);
+
+        MakeLabel(frame, Indexed("Label1", place.captionLabel), FromUtf8(field->caption), captionFont, place.caption,
+                  place.captionAlignment);
+        MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(field->unit), captionFont,
+                  {group.unitLeft, place.unitTop, kUnitWidth, kUnitHeight}, Qt::AlignLeft);
+    }
+    for (const NotePlace &note : group.notes) {
+        MakeLabel(frame, Indexed("Label1", note.label), FromUtf8(FindField(m_layout.shape, note.index)->note),
+                  ArialFont(note.points, false), note.rect, Qt::AlignRight);
+    }
+    return frame;
+}
+
+void CalculationWindow::buildResults(QWidget *client)
+{
+    auto *frame = new QGroupBox(kResultsCaption, client);
+    Place(frame, QStringLiteral("Frame4"), ArialFont(kGroupPoints), m_layout.resultsGroup);
+
+    const QFont captionFont = ArialFont(kCaptionPoints);
+    for (std::size_t i = 0; i < m_layout.results.size(); ++i) {
+        const ResultPlace &place = m_layout.results[i];
+        const bool verdict = i == 3;
+        const QFont font = ArialFont(kResultPoints, true, verdict);
+        auto *label = MakeLabel(frame, Indexed(m_layout.resultName, static_cast<int>(i)), QString(), font, place.rect,
+                                verdict ? m_layout.verdictAlignment : Qt::AlignLeft);
+        label->setWordWrap(false);
+        if (verdict)
+            MakeTextRed(label);
+        m_results[i] = label;
+        m_resultFonts[i] = font;
+        m_resultPalettes[i] = label->palette();
+
+        const QRect design = ToPixels(place.rect);
+        if (place.captionLabel < 0) {
+            // The verdict has its own row, and its texts fit its place.
+            m_resultRooms[i] = {design, design.left(), design.left() + design.width()};
+            // A screen reader reads the verdict with the group's caption.
+            label->setAccessibleDescription(kResultsCaption);
+            continue;
+        }
+        // A number may take the empty part of its row: from a gap after the
+        // right-aligned caption to the same gap before the unit.
+        m_resultRooms[i] = {design, Px(place.captionRect.left + place.captionRect.width + kResultGap),
+                            Px(m_layout.resultUnitLeft - kResultGap)};
+        const ResultCaption &texts = ResultCaptions(m_layout.shape)[i];
+        const QString caption = FromUtf8(texts.caption);
+        label->setAccessibleDescription(caption);
+        MakeLabel(frame, Indexed("Label1", place.captionLabel), caption, captionFont, place.captionRect,
+                  Qt::AlignRight);
+        MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(texts.unit), captionFont,
+                  {m_layout.resultUnitLeft, place.rect.top, kUnitWidth, kUnitHeight}, Qt::AlignLeft);
+    }
+}
+
+void CalculationWindow::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setNativeMenuBar(false);
+    QMenu *menu = bar->addMenu(QStringLiteral("&Data"));
+    menu->setObjectName(QLatin1String(m_layout.menuName));
+
+    QAction *save = menu->addAction(QString::fromUtf8(m_layout.saveCaption));
+    save->setObjectName(QStringLiteral("ulozit"));
+    connect(save, &QAction::triggered, this, &CalculationWindow::onSaveTriggered);
+
+    QAction *load = menu->addAction(QString::fromUtf8(m_layout.loadCaption));
+    load->setObjectName(QStringLiteral("nacist"));
+    connect(load, &QAction::triggered, this, &CalculationWindow::onLoadTriggered);
+
+    buildDesignMenu();
+}
+
+void CalculationWindow::buildDesignMenu()
+{
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Návrh"));
+    menu->setObjectName(QStringLiteral("navrh"));
+    struct Item {
+        const char *name;
+        QString text;
+        void (CalculationWindow::*open)();
+    };
+    const Item items[] = {
+        {"podrobnosti", QStringLiteral("&Podrobnosti výpočtu…"), &CalculationWindow::openDetails},
+        {"rozsah", QStringLiteral("&Rozsah vyhovujících hodnot…"), &CalculationWindow::openRange},
+        {"prubeh", QStringLiteral("Průběh &napětí…"), &CalculationWindow::openChart},
+        {"protokol", QStringLiteral("P&rotokol…"), &CalculationWindow::openProtocol},
+    };
+    for (const Item &item : items) {
+        QAction *action = menu->addAction(item.text);
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, item.open);
+    }
+
+    // Which answer counts: one choice for every window, remembered.
+    menu->addSeparator();
+    QMenu *criteria = menu->addMenu(QStringLiteral("Posoudit po&dle"));
+    criteria->setObjectName(QStringLiteral("posouditPodle"));
+    m_criteria = new QActionGroup(this);
+    m_criteria->setExclusive(true);
+    struct Choice {
+        Criterion criterion;
+        const char *name;
+        QString text;
+    };
+    const Choice choices[] = {
+        {Criterion::Method, "kriteriumMetoda", QStringLiteral("&metoda programu")},
+        {Criterion::Beam, "kriteriumNosniky", QStringLiteral("&teorie nosníků")},
+        {Criterion::Stricter, "kriteriumPrisnejsi", QStringLiteral("&přísnější z obou")},
+    };
+    for (const Choice &choice : choices) {
+        QAction *action = criteria->addAction(choice.text);
+        action->setObjectName(QLatin1String(choice.name));
+        action->setCheckable(true);
+        action->setData(int(choice.criterion));
+        action->setStatusTip(QStringLiteral("Výsledky, rozsah, průběh, zatížení a protokol podle: ") +
+                             FromUtf8(CriterionName(choice.criterion)));
+        m_criteria->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, criterion = choice.criterion] { m_windows.criterion().set(criterion); });
+    }
+    showCriterion(m_windows.criterion().value());
+}
+
+Criterion CalculationWindow::criterion() const
+{
+    return m_windows.criterion().value();
+}
+
+void CalculationWindow::showCriterion(Criterion criterion)
+{
+    for (QAction *action : m_criteria->actions())
+        action->setChecked(action->data().toInt() == int(criterion));
+}
+
+// A result judged by another criterion no longer stands: grey until the next "Výpočet".
+void CalculationWindow::onCriterionChanged(Criterion criterion)
+{
+    showCriterion(criterion);
+    if (anyResultShown()) {
+        setResultsStale(true);
+        setBeamStatus(QStringLiteral("Kritérium posouzení se změnilo; výsledky platí pro dřívější kritérium."), false);
+    }
+    Q_EMIT m_source->criterionChanged();
+}
+
+CheckSource &CalculationWindow::source() const
+{
+    return *m_source;
+}
+
+void CalculationWindow::openDetails()
+{
+    m_design->openDetails();
+}
+
+void CalculationWindow::openRange()
+{
+    m_design->openRange();
+}
+
+void CalculationWindow::openChart()
+{
+    m_design->openChart();
+}
+
+DesignChoice &CalculationWindow::designChoice() const
+{
+    return m_design->choice();
+}
+
+std::vector<const InputField *> CalculationWindow::inputsInTabOrder() const
+{
+    std::vector<const InputField *> fields;
+    for (const auto &[tabIndex, widget] : m_tabOrder)
+        for (const auto &[index, box] : m_boxes)
+            if (box == widget)
+                fields.push_back(FindField(m_layout.shape, index));
+    return fields;
+}
+
+std::optional<QString> CalculationWindow::askSaveFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    return m_modal.run([&] { return m_windows.dialogs().saveFileName(parent, request); });
+}
+
+void CalculationWindow::showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text)
+{
+    m_modal.run([&] { m_windows.dialogs().showMessage(parent, icon, title, text); });
+}
+
+void CalculationWindow::setInputText(int index, const QString &text)
+{
+    m_boxes.at(index)->setText(text);
+}
+
+void CalculationWindow::setUpFocusOrder()
+{
+    QWidget *previous = nullptr;
+    for (const auto &[tabIndex, widget] : m_tabOrder) {
+        if (previous)
+            setTabOrder(previous, widget);
+        else
+            widget->setFocus();
+        previous = widget;
+    }
+}
+
+void CalculationWindow::setResultText(int label, const QString &text)
+{
+    const auto at = static_cast<std::size_t>(label);
+    ShowWholeText(m_results[at], text, m_resultFonts[at], m_resultRooms[at]);
+    Q_EMIT resultWritten(label, text);
+}
+
+void CalculationWindow::applyPreset(const MaterialPreset &preset)
+{
+    m_boxes.at(0)->setText(QString::fromStdString(preset.alphaText()));
+    m_boxes.at(1)->setText(QString::fromStdString(preset.modulusText()));
+    m_boxes.at(2)->setText(QString::fromStdString(preset.strengthText()));
+}
+
+InputTexts CalculationWindow::inputTexts() const
+{
+    InputTexts texts;
+    texts.shape = m_layout.shape;
+    for (const auto &[index, box] : m_boxes)
+        texts[index] = box->text().toStdString();
+    return texts;
+}
+
+void CalculationWindow::showResult(const CheckResult &result)
+{
+    showResultTexts(FormatResult(result));
+}
+
+void CalculationWindow::showResultTexts(const ResultTexts &texts)
+{
+    const std::array<const std::string *, 4> byLabel{&texts.allowable, &texts.stress, &texts.reserve, &texts.verdict};
+    for (int label : m_layout.writeOrder)
+        setResultText(label, QString::fromStdString(*byLabel[static_cast<std::size_t>(label)]));
+}
+
+QString CalculationWindow::beamStatusText() const
+{
+    return m_beamStatus->text();
+}
+
+bool CalculationWindow::beamStatusWarns() const
+{
+    return m_beamWarns;
+}
+
+void CalculationWindow::setBeamStatus(const QString &text, bool warns)
+{
+    m_beamWarns = warns;
+    m_beamStatus->setText(text);
+    // A screen reader reads the line's text itself; its caption stays the description.
+    m_beamStatus->setAccessibleName(text.isEmpty() ? kStatusCaption : text);
+    // Red, as the window's own warnings of a failed verdict are.
+    m_beamStatus->setStyleSheet(warns ? QStringLiteral("color: #ff0000; font-weight: bold;") : QString());
+}
+
+bool CalculationWindow::anyResultShown() const
+{
+    return std::any_of(m_results.begin(), m_results.end(), [](const QLabel *l) { return !l->text().isEmpty(); });
+}
+
+void CalculationWindow::setResultsStale(bool stale)
+{
+    m_stale = stale;
+    // Grey over the designed look (the verdict's red included) while stale.
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        QPalette palette = m_resultPalettes[i];
+        if (stale)
+            palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        m_results[i]->setPalette(palette);
+    }
+}
+
+void CalculationWindow::onCalculateClicked()
+{
+    m_source->calculate([this](const CheckRecord &record) { showRecord(record); });
+}
+
+void CalculationWindow::showRecord(const CheckRecord &record)
+{
+    const Judgement &judgement = record.judgement;
+    const Answer &governing = judgement.governing;
+    if (governing.result) {
+        showResultTexts(governing.Texts());
+        setResultsStale(false);
+        setBeamStatus(QString::fromStdString(StatusSentence(judgement)), judgement.OtherWarns());
+    } else if (governing.fault) {
+        // The labels keep their texts, as they always have on a fault; they
+        // no longer belong to these inputs.
+        if (anyResultShown())
+            setResultsStale(true);
+        const std::string why = StatusSentence(judgement);
+        setBeamStatus(QString::fromStdString(why.empty() ? FaultMessage(*governing.fault) : why), false);
+        showMessageFor(this, MessageIcon::Critical, QStringLiteral("Chyba výpočtu"),
+                       QString::fromStdString(FaultMessage(*governing.fault)));
+    } else {
+        showMessageFor(this, MessageIcon::Warning, QStringLiteral("Chybný údaj"),
+                       QString::fromStdString(NotNumbersMessage(std::get<UnreadableInputs>(record.evaluation))));
+    }
+}
+
+void CalculationWindow::onMaterialClicked()
+{
+    m_windows.openMaterialDialog(m_layout.shape);
+}
+
+void CalculationWindow::onExitClicked()
+{
+    // The dialog's span ends before close(), so that an answer given with no
+    // other dialog of the window up closes it at once.
+    const bool yes = m_modal.run([this] {
+        return m_windows.dialogs().askYesNo(this, QStringLiteral("Pozor"),
+                                            QStringLiteral("Chcete opravdu opustit program?"));
+    });
+    if (yes)
+        close();
+}
+
+void CalculationWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_modal.putOff(*this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    // The windows of the menu "Návrh" belong to this one and go with it.
+    if (event->isAccepted())
+        m_design->closeAll();
+}
+
+void CalculationWindow::onInputChanged()
+{
+    setResultText(m_layout.blankedOnInput, QString());
+    // The other labels keep their texts, greyed, and the line says why.
+    if (anyResultShown()) {
+        setResultsStale(true);
+        setBeamStatus(QStringLiteral("Údaje se od výpočtu změnily; výsledky platí pro dřívější údaje."), false);
+    } else {
+        setBeamStatus(QString(), false);
+    }
+    Q_EMIT m_source->inputsChanged();
+}
+
+void CalculationWindow::onSaveTriggered()
+{
+    const QString title = QStringLiteral("Ulozit");
+    const auto fileName = askSaveFileName(this, DataFileRequest(title));
+    if (!fileName)
+        return;
+    if (const auto error = files::WriteInputFile(ToPath(*fileName), inputTexts(), fileName->toStdString())) {
+        showMessageFor(this, MessageIcon::Warning, title, QString::fromStdString(error->message));
+        return;
+    }
+    m_dataFile = *fileName;
+}
+
+bool CalculationWindow::isDataFile(const QString &fileName) const
+{
+    return m_dataFile && files::SameFile(ToPath(fileName), ToPath(*m_dataFile));
+}
+
+void CalculationWindow::onLoadTriggered()
+{
+    const QString title = QStringLiteral("Načtení dat");
+    const auto fileName = m_modal.run([&] { return m_windows.dialogs().openFileName(this, DataFileRequest(title)); });
+    if (!fileName)
+        return;
+    const files::ReadResult read = files::ReadInputFile(ToPath(*fileName), m_layout.shape, fileName->toStdString());
+    if (const auto *error = std::get_if<files::FileError>(&read)) {
+        showMessageFor(this, MessageIcon::Warning, title, QString::fromStdString(error->message));
+        return;
+    }
+    const InputTexts &texts = std::get<InputTexts>(read);
+    for (int index : FileOrder(m_layout.shape))
+        m_boxes.at(index)->setText(QString::fromStdString(texts[index]));
+    m_dataFile = *fileName;
+}
+
+void CalculationWindow::openProtocol()
+{
+    ProtocolWindow *form = nullptr;
+    for (ProtocolWindow *child : findChildren<ProtocolWindow *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            form = child;
+    if (!form)
+        form = new ProtocolWindow(*this, m_windows.dialogs());
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+} // namespace dilatany::ui

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the U-loop window (Form2) and the L-bend window (Form4) have in common:
+// input boxes built from the field tables, the calculate, material and exit
+// buttons, four result labels, the drawing and the load and save commands.
+// Each window gives its own layout; the behaviour lives here once.
+#pragma once
+
+#include "core/check_record.h"
+#include "core/check_result.h"
+#include "core/criterion.h"
+#include "core/input_field.h"
+#include "core/material_preset.h"
+#include "ui/modal_dialogs.h"
+#include "ui/twips.h"
+#include "ui/user_dialogs.h"
+#include "ui/windows/result_label.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace dilatany::ui {
+
+class CheckSource;
+class DesignChoice;
+class DesignWindows;
+class WindowRegistry;
+
+/// Where one input box and its two labels stand inside their group box. The
+/// caption, unit and default text come from the field table of the shape.
+struct InputPlace {
+    int index; // Text1(index)
+    int boxTop;
+    int tabIndex;
+    int captionLabel; // Label1(captionLabel)
+    TwipsRect caption;
+    int unitLabel; // Label1(unitLabel)
+    int unitTop;
+    Qt::Alignment captionAlignment = Qt::AlignRight;
+};
+
+/// The second caption line of a box, e.g. "(ke střednici)"; its text is the
+/// note of the box's field.
+struct NotePlace {
+    int label; // Label1(label)
+    int index; // the box Text1(index) it belongs to
+    TwipsRect rect;
+    double points;
+};
+
+/// A group box of input boxes; its caption is the group the fields name.
+struct InputGroupPlace {
+    const char *name; // "Frame1", "Frame2(0)", "Frame3"
+    TwipsRect rect;
+    int boxLeft;
+    int boxWidth;
+    int unitLeft;
+    std::span<const InputPlace> inputs;
+    std::span<const NotePlace> notes;
+};
+
+struct ButtonPlace {
+    TwipsRect rect;
+    int tabIndex;
+};
+
+/// Where a result label stands, with its caption and unit labels; the texts
+/// of those come from the shape's result captions. The verdict row has
+/// neither (captionLabel −1).
+struct ResultPlace {
+    TwipsRect rect;
+    int captionLabel = -1;
+    TwipsRect captionRect{};
+    int unitLabel = -1;
+};
+
+struct CalculationLayout {
+    Shape shape; // its window name, title and drawing: Describe(shape)
+    int clientWidth;
+    int clientHeight;
+
+    const char *menuName;    // "data" or "Data"
+    const char *saveCaption; // "&Uložit"
+    const char *loadCaption; // "&Načíst"
+
+    std::span<const InputGroupPlace> groups;
+    int materialGroup;          // which of `groups` holds the material button
+    ButtonPlace materialButton; // Command2 "Nápověda", inside that group
+    ButtonPlace calculateButton;
+    ButtonPlace exitButton;
+    TwipsRect picture;
+
+    TwipsRect resultsGroup; // Frame4 "Výsledky"
+    const char *resultName; // "Label3" or "Label2"
+    std::array<ResultPlace, 4> results;
+    int resultUnitLeft;
+    /// Labels 0 allowable stress, 1 stress, 2 reserve, 3 verdict, written in this order.
+    std::array<int, 4> writeOrder;
+    Qt::Alignment verdictAlignment;
+    /// The one result label that any input change blanks.
+    int blankedOnInput;
+};
+
+class CalculationWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CalculationWindow(const CalculationLayout &layout, WindowRegistry &windows);
+
+    Shape shape() const { return m_layout.shape; }
+
+    /// Writes a material preset into Text1(0), Text1(1) and Text1(2), in that order.
+    void applyPreset(const MaterialPreset &preset);
+
+    /// The texts of all boxes of the shape, as a check or the file takes them.
+    InputTexts inputTexts() const;
+
+    /// Writes a check's result into the four result labels, in the window's order.
+    void showResult(const CheckResult &result);
+    /// Writes the four texts of an answer, in the window's order.
+    void showResultTexts(const ResultTexts &texts);
+
+    /// The status line's text: the answer not shown beside the governing one
+    /// (under the method criterion, the beam check beside the method's
+    /// result), or why the results shown belong to earlier inputs; empty
+    /// until a check gave one.
+    QString beamStatusText() const;
+    /// Whether the status line warns: the answer not shown fails where the shown one passes.
+    bool beamStatusWarns() const;
+    /// Whether the result labels belong to earlier inputs (drawn grey).
+    bool resultsStale() const { return m_stale; }
+
+    /// The criterion the window judges by: the user's, the same for every window.
+    Criterion criterion() const;
+
+    /// What the windows of the menu "Návrh" and the sheet know of this
+    /// window: its texts, the one record of each "Výpočet" and the signals
+    /// when they change.
+    CheckSource &source() const;
+
+    WindowRegistry &windows() const { return m_windows; }
+
+    /// The fields of the input boxes in the window's Tab order.
+    std::vector<const InputField *> inputsInTabOrder() const;
+    /// Writes a text into the box Text1(index) as typing it would: the edit
+    /// blanks what any edit blanks, and no check runs.
+    void setInputText(int index, const QString &text);
+
+    /// The input and grid that the range and the chart windows share; made
+    /// when first asked for.
+    DesignChoice &designChoice() const;
+
+    /// A save dialog and a message for a window this one owns, each run as
+    /// one of this window's modal dialogs: it stays open until they return.
+    std::optional<QString> askSaveFileName(QWidget *parent, const FileDialogRequest &request);
+    void showMessageFor(QWidget *parent, MessageIcon icon, const QString &title, const QString &text);
+
+    /// Whether `fileName` names the input data file this window last loaded
+    /// or saved, which no export may overwrite (also through a link).
+    bool isDataFile(const QString &fileName) const;
+
+    /// The commands of the menu "Návrh": each shows its window, made when
+    /// first opened; a window already open is raised instead.
+    void openDetails();
+    void openRange();
+    void openChart();
+    /// The calculation sheet (ui/protocol_window.cpp).
+    void openProtocol();
+
+Q_SIGNALS:
+    /// A result label (0 allowable stress, 1 stress, 2 reserve, 3 verdict) was
+    /// given a text, blanking included; emitted for each label in turn.
+    void resultWritten(int label, const QString &text);
+
+protected:
+    /// A close asked for while one of this window's modal dialogs is up is
+    /// put off until the last of them has returned; see ModalDialogs.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class Source;
+
+    QGroupBox *buildInputGroup(QWidget *client, const InputGroupPlace &group);
+    void buildResults(QWidget *client);
+    void buildMenu();
+    void buildDesignMenu();
+    void setUpFocusOrder();
+    void setResultText(int label, const QString &text);
+    void setBeamStatus(const QString &text, bool warns);
+    void setResultsStale(bool stale);
+    bool anyResultShown() const;
+    void showCriterion(Criterion criterion);
+    void onCriterionChanged(Criterion criterion);
+    /// Shows the answer of a "Výpočet" in the labels, the status line and,
+    /// where it gave no numbers, a message.
+    void showRecord(const CheckRecord &record);
+
+    void onCalculateClicked();
+    void onMaterialClicked();
+    void onExitClicked();
+    void onInputChanged();
+    void onSaveTriggered();
+    void onLoadTriggered();
+
+    const CalculationLayout &m_layout;
+    WindowRegistry &m_windows;
+    std::map<int, QLineEdit *> m_boxes;
+    std::array<QLabel *, 4> m_results{};
+    QLabel *m_beamStatus = nullptr;
+    bool m_beamWarns = false;
+    bool m_stale = false;
+    QActionGroup *m_criteria = nullptr;
+    std::optional<QString> m_dataFile;
+    std::array<QFont, 4> m_resultFonts;
+    std::array<QPalette, 4> m_resultPalettes; // the designed look of each result label
+    std::array<ResultRoom, 4> m_resultRooms{};
+    std::multimap<int, QWidget *> m_tabOrder;
+    Source *m_source = nullptr;
+    DesignWindows *m_design = nullptr;
+    ModalDialogs m_modal;
+};
+
+} // namespace dilatany::ui

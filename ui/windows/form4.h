@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The L-bend window.
+#pragma once
+
+#include "ui/windows/calculation_window.h"
+
+namespace dilatany::ui {
+
+class Form4 : public CalculationWindow {
+public:
+    explicit Form4(WindowRegistry &windows);
+};
+
+} // namespace dilatany::ui
