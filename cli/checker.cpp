@@ -7,7 +7,7 @@
 #include "cli/output.h"
 #include "cli/printer.h"
 #include "cli/system.h"
-#include "core/grid_answer.h"
+#include "core/design/grid_answer.h"
 #include "files/output_file.h"
 #include "views/report.h"
 #include "views/sha256.h"

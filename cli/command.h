@@ -7,8 +7,8 @@
 
 #include "cli/arguments.h"
 #include "core/criterion.h"
-#include "core/design.h"
-#include "core/design_record.h"
+#include "core/design/design.h"
+#include "core/design/design_record.h"
 #include "views/sheet.h"
 
 #include <iosfwd>

@@ -2,7 +2,7 @@
 #include "cli/help.h"
 
 #include "cli/exit_status.h"
-#include "core/design.h"
+#include "core/design/design.h"
 #include "core/messages.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "cli/printer.h"
 
 #include "cli/json.h"
-#include "core/beam_text.h"
+#include "core/beam/beam_text.h"
 #include "core/messages.h"
 #include "views/quantity_texts.h"
 

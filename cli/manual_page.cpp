@@ -6,7 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/help.h"
 #include "cli/option_table.h"
-#include "core/design.h"
+#include "core/design/design.h"
 
 #include <fstream>
 #include <iostream>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/check_record.h"
-#include "core/design_record.h"
+#include "core/design/design_record.h"
 
 #include <iosfwd>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check_record.h"
 
-#include "core/design.h"
+#include "core/design/design.h"
 
 namespace dilatany {
 namespace {

@@ -3,7 +3,7 @@
 // lines, JSON, trace and sheet and the windows' details all render.
 #pragma once
 
-#include "core/beam_check.h"
+#include "core/beam/beam_check.h"
 #include "core/criterion.h"
 #include "core/evaluate.h"
 

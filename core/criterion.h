@@ -6,7 +6,7 @@
 // answer made here, so that they cannot disagree.
 #pragma once
 
-#include "core/beam_check.h"
+#include "core/beam/beam_check.h"
 #include "core/check_result.h"
 #include "core/evaluate.h"
 

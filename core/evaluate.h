@@ -3,11 +3,11 @@
 // the calculate button and the command-line checker both do.
 #pragma once
 
+#include "core/beam/zbend_check.h"
 #include "core/check_result.h"
 #include "core/input_field.h"
-#include "core/lbend_check.h"
-#include "core/uloop_check.h"
-#include "core/zbend_check.h"
+#include "core/method/lbend_check.h"
+#include "core/method/uloop_check.h"
 
 #include <optional>
 #include <span>

@@ -3,7 +3,7 @@
 // Czech meaning and its unit in SI.
 #pragma once
 
-#include "core/beam_check.h"
+#include "core/beam/beam_check.h"
 #include "core/criterion.h"
 #include "core/evaluate.h"
 

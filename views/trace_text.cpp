@@ -3,7 +3,7 @@
 
 #include "core/shape.h"
 
-#include "core/beam_text.h"
+#include "core/beam/beam_text.h"
 #include "core/messages.h"
 #include "views/escape.h"
 #include "views/quantity_texts.h"

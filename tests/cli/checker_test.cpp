@@ -5,7 +5,7 @@
 #include "cli/json.h"
 #include "cli/option_table.h"
 #include "cli/output.h"
-#include "core/design.h"
+#include "core/design/design.h"
 #include "core/evaluate.h"
 #include "core/utf8.h"
 #include "files/input_file.h"

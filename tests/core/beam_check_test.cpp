@@ -3,8 +3,8 @@
 // finite-element frame solution of the same centre lines and, for the U-loop
 // and the L-bend, against their closed forms.
 #include "closed_form_beam.h"
-#include "core/beam_check.h"
-#include "core/zbend_check.h"
+#include "core/beam/beam_check.h"
+#include "core/beam/zbend_check.h"
 #include "frame_solver.h"
 #include "test_support.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep chart's layout: the tick rules of both axes, and the reduction of
 // a large sweep to the plot's columns.
-#include "core/chart_layout.h"
+#include "core/design/chart_layout.h"
 
 #include <gtest/gtest.h>
 

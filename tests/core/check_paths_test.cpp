@@ -4,8 +4,8 @@
 // everyday ones to zeros, negatives and the extremes of single precision,
 // that must report exactly what checking every step reports: the same
 // outcome, fault kind, faulting step and every traced value, bit for bit.
-#include "core/check_internals.h"
 #include "core/evaluate.h"
+#include "core/method/check_internals.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // over every shape, and the tests hold the solver to it.
 #pragma once
 
-#include "core/beam_check.h"
+#include "core/beam/beam_check.h"
 
 namespace dilatany::testing {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/fp_checked.h"
+#include "core/method/fp_checked.h"
 
 #include <gtest/gtest.h>
 

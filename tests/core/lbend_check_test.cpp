@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/lbend_check.h"
+#include "core/method/lbend_check.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // powers, bit for bit, over random realistic and extreme pipe sections.
 // DILATANY_MPFR_CASES sets the number of sections (default 1500000), each
 // checked by both shapes.
-#include "core/lbend_check.h"
-#include "core/powers.h"
-#include "core/uloop_check.h"
+#include "core/method/lbend_check.h"
+#include "core/method/powers.h"
+#include "core/method/uloop_check.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The powers of the checks: products that are exact or rounded once, and the
 // settling of fast powers against the stored single of their step.
-#include "core/powers.h"
+#include "core/method/powers.h"
 
 #include <gtest/gtest.h>
 

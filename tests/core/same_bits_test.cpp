@@ -5,9 +5,9 @@
 // build, whose powers the MPFR property test holds to the correctly rounded
 // ones; a C library with another pow, or a compiler that contracts or
 // reorders the arithmetic, changes it.
-#include "core/lbend_check.h"
-#include "core/powers.h"
-#include "core/uloop_check.h"
+#include "core/method/lbend_check.h"
+#include "core/method/powers.h"
+#include "core/method/uloop_check.h"
 
 #include <gtest/gtest.h>
 

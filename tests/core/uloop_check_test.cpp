@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/method/uloop_check.h"
 #include "core/number_text.h"
-#include "core/uloop_check.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

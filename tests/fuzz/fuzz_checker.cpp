@@ -11,7 +11,7 @@
 // are left out, so nothing touches the disk.
 #include "cli/checker.h"
 #include "cli/output.h"
-#include "core/design.h"
+#include "core/design/design.h"
 #include "core/get_number.h"
 #include "files/input_file.h"
 

@@ -6,7 +6,7 @@
 // calculation with their default inputs, and the windows of the menu "Návrh"
 // of the U-loop window: `dilatany-screenshots OUTPUT_FOLDER`.
 // Run it under a display (xvfb-run) so that the pictures show the real fonts.
-#include "core/design.h"
+#include "core/design/design.h"
 #include "ui/design/design_choice.h"
 #include "ui/program_settings.h"
 #include "ui/sheet/protocol_window.h"

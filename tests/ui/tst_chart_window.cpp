@@ -5,7 +5,7 @@
 #include "ui_test_support.h"
 
 #include "cli/checker.h"
-#include "core/design.h"
+#include "core/design/design.h"
 #include "files/input_file.h"
 #include "ui/design/chart_window.h"
 #include "ui/design/design_choice.h"

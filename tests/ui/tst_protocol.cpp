@@ -4,9 +4,9 @@
 // page against the checker's for the same data.
 #include "ui_test_support.h"
 
-#include "core/beam_text.h"
+#include "core/beam/beam_text.h"
 #include "core/check_record.h"
-#include "core/design.h"
+#include "core/design/design.h"
 #include "core/messages.h"
 #include "files/input_file.h"
 #include "files/output_file.h"

@@ -2,7 +2,7 @@
 // The views on their own: escaped names, the sweep chart and the sheet, from
 // records made here rather than through the checker.
 #include "core/check_record.h"
-#include "core/design.h"
+#include "core/design/design.h"
 #include "tests/views/markup.h"
 #include "views/escape.h"
 #include "views/report.h"

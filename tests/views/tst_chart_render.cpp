@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep chart as Qt's SVG renderer reads it: the checker writes it
 // without Qt, and it must draw wherever SVG is drawn.
-#include "core/design.h"
+#include "core/design/design.h"
 #include "views/svg_chart.h"
 
 #include <QImage>

@@ -4,8 +4,8 @@
 // sweep serves both windows where both are open.
 #pragma once
 
-#include "core/design_record.h"
-#include "core/grid_answer.h"
+#include "core/design/design_record.h"
+#include "core/design/grid_answer.h"
 #include "core/input_field.h"
 
 #include <QLabel>

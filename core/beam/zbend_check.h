@@ -10,7 +10,7 @@
 // and its stress and reserve are the result.
 #pragma once
 
-#include "core/beam_check.h"
+#include "core/beam/beam_check.h"
 #include "core/check_result.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 // values, to compare with the plain-double evaluation the checks use.
 #pragma once
 
-#include "core/lbend_check.h"
-#include "core/uloop_check.h"
+#include "core/method/lbend_check.h"
+#include "core/method/uloop_check.h"
 
 namespace dilatany {
 

@@ -3,7 +3,7 @@
 // result whatever the C library's pow does.
 #pragma once
 
-#include "core/fp_checked.h"
+#include "core/method/fp_checked.h"
 
 #include <bit>
 #include <cmath>

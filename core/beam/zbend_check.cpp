@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/zbend_check.h"
+#include "core/beam/zbend_check.h"
 
-#include "core/bend_section.h"
+#include "core/method/bend_section.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/design_record.h"
+#include "core/design/design_record.h"
 
 #include "core/check_record.h"
-#include "core/grid_answer.h"
+#include "core/design/grid_answer.h"
 #include "core/messages.h"
 
 #include <charconv>

@@ -51,11 +51,11 @@
 //   of leg 2 is the negative of M2 here.
 #pragma once
 
+#include "core/beam/double_steps.h"
 #include "core/check_result.h"
-#include "core/double_steps.h"
 #include "core/input_field.h"
-#include "core/lbend_check.h"
-#include "core/uloop_check.h"
+#include "core/method/lbend_check.h"
+#include "core/method/uloop_check.h"
 
 #include <optional>
 #include <span>

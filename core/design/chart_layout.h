@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/criterion.h"
-#include "core/design.h"
+#include "core/design/design.h"
 #include "core/evaluate.h"
 #include "core/input_field.h"
 

@@ -3,7 +3,7 @@
 // and the Czech sentence the sheet shows beside the method.
 #pragma once
 
-#include "core/beam_check.h"
+#include "core/beam/beam_check.h"
 #include "core/check_result.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 // and the readers and refusals of a grid run that the windows share.
 #pragma once
 
-#include "core/design.h"
+#include "core/design/design.h"
 
 #include <functional>
 #include <optional>

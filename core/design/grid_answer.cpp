@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/grid_answer.h"
+#include "core/design/grid_answer.h"
 
 #include "core/get_number.h"
 

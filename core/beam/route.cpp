@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/route.h"
+#include "core/beam/route.h"
 
 #include <cmath>
 #include <numbers>

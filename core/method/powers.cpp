@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/powers.h"
+#include "core/method/powers.h"
 
 #include <atomic>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/lbend_check.h"
+#include "core/method/lbend_check.h"
 
-#include "core/bend_section.h"
-#include "core/check_internals.h"
-#include "core/check_steps.h"
-#include "core/powers.h"
+#include "core/method/bend_section.h"
+#include "core/method/check_internals.h"
+#include "core/method/check_steps.h"
+#include "core/method/powers.h"
 
 #include <utility>
 

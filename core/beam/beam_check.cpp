@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/beam_check.h"
+#include "core/beam/beam_check.h"
 
+#include "core/beam/route.h"
 #include "core/evaluate.h"
-#include "core/route.h"
 #include "core/shape.h"
 
 #include <algorithm>

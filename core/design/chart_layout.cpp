@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/chart_layout.h"
+#include "core/design/chart_layout.h"
 
 #include <algorithm>
 #include <charconv>

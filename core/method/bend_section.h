@@ -5,8 +5,8 @@
 // Z-bend's check takes them from it, step for step.
 #pragma once
 
-#include "core/check_steps.h"
-#include "core/powers.h"
+#include "core/method/check_steps.h"
+#include "core/method/powers.h"
 
 namespace dilatany {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/uloop_check.h"
+#include "core/method/uloop_check.h"
 
-#include "core/check_internals.h"
-#include "core/check_steps.h"
-#include "core/powers.h"
+#include "core/method/check_internals.h"
+#include "core/method/check_steps.h"
+#include "core/method/powers.h"
 
 namespace dilatany {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/beam_text.h"
+#include "core/beam/beam_text.h"
 
 #include "core/criterion.h"
 #include "core/number_text.h"

@@ -3,7 +3,7 @@
 // and keeps the first floating-point fault.
 #pragma once
 
-#include "core/fp_checked.h"
+#include "core/method/fp_checked.h"
 
 #include <cmath>
 #include <optional>

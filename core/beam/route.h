@@ -17,7 +17,7 @@
 // the elastic centre C, M(P) = (x_c − x)·F_y − (y_c − y)·F_x.
 #pragma once
 
-#include "core/double_steps.h"
+#include "core/beam/double_steps.h"
 
 #include <array>
 #include <optional>

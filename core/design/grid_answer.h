@@ -5,10 +5,10 @@
 // range and chart windows all read their answers from it.
 #pragma once
 
-#include "core/chart_layout.h"
 #include "core/check_record.h"
-#include "core/design.h"
-#include "core/design_record.h"
+#include "core/design/chart_layout.h"
+#include "core/design/design.h"
+#include "core/design/design_record.h"
 
 #include <functional>
 #include <optional>
