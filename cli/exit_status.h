@@ -18,8 +18,8 @@ inline constexpr int kOutputError = 3;
 
 struct ExitStatus {
     int status;
-    /// Czech, as a clause: --help joins them with commas, the manual page
-    /// lists them with semicolons.
+    /// Czech, as a clause: --help and the manual page list them, each but
+    /// the last ending with a semicolon.
     std::string_view meaning;
 };
 

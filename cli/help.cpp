@@ -2,151 +2,158 @@
 #include "cli/help.h"
 
 #include "cli/exit_status.h"
-#include "core/design/design.h"
-#include "core/messages.h"
+#include "cli/help_text.h"
 
 #include <algorithm>
 
 namespace dilatany::cli {
 namespace {
 
-// The text after the usage lines, in the pieces between those rendered from
-// the tables; %1 and %2 are the input keys of the U-loop and the L-bend, %3
-// the largest grid.
-constexpr std::string_view kShapes =
-    "\n"
-    "u: vstupní data U-dilatanu, l: L-dilatanu. Každý soubor se načte jako „Načíst“\n"
-    "a spočítá jako tlačítko „Výpočet“ v okně. SOUBOR „-“ je standardní vstup.\n"
-    "z: Z-dilatan (přesazení mezi pevnými body A a B: úsek L1, oblouk R, rameno L2,\n"
-    "oblouk R, úsek L3); posuzuje se jen podle teorie nosníků, --criterion nemá vliv.\n"
-    "\n";
-
-constexpr std::string_view kJsonAndBeam =
-    "S --json jeden objekt JSON na řádek, navíc \"inputs\" (vstupy, jak je výpočet\n"
-    "použil, v SI), \"quantities\" (všechny veličiny výpočtu), \"forces\" (zatížení\n"
-    "pevných bodů: U F [N] v ose potrubí; L F1, F2 [N] rovnoběžně s ramenem 1 a 2,\n"
-    "F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2) a u chyby výpočtu\n"
-    "\"faultAt\", krok, kde nastala: kromě veličin i převody vstupů E, D, s, R, L1,\n"
-    "L2, L3, sigma_a (dovolené napětí), sigma (napětí), reserve (rezerva).\n";
-
-constexpr std::string_view kBeamAndCriterion =
-    "\n"
-    "Vedle metody programu se počítá kontrola podle teorie nosníků (tatáž střednice,\n"
-    "tatáž k a i, oba pevné body vetknuté, Steinerova věta, přesné konstanty oblouků):\n"
-    "v JSON \"beam\" (status, U F; L a Z F1, F2; M1, M2, Mbend, L MO; M, sigma, reserve,\n"
-    "verdict), v --trace vlastní oddíl, v protokolu oba výsledky vedle sebe. Když\n"
-    "metoda vyhovuje a kontrola ne, napíše se varování na chybový výstup; --strict\n"
-    "pak počítá soubor jako nevyhovující (kód 1).\n"
-    "\n"
-    "--criterion vybere posouzení, které rozhoduje: method (metoda programu,\n"
-    "výchozí: výsledky jako vždy), beam (kontrola podle teorie nosníků) nebo stricter\n"
-    "(to z obou s menší rezervou, při shodě metoda programu; chyba výpočtu\n"
-    "kteréhokoli z nich rozhoduje). Podle něj se řídí řádek výsledku, návratový kód,\n"
-    "varování (když to druhé nevyhovuje), --strict, úseky --solve, řádky --sweep,\n"
-    "zvýrazněná křivka grafu a protokol; --json přidá „criterion“ a „governing“\n"
-    "(source, status, stress, reserve, verdict, stressText, reserveText, forces).\n"
-    "Výchozí je metoda programu, aby výsledky zůstaly tytéž jako v dřívějších\n"
-    "verzích a v oknech; teorie nosníků je fyzikálně přesnější (viz README).\n"
-    "\n"
-    "NÁZEV je vstup: U-dilatan %1;\n"
-    "L-dilatan %2;\n"
-    "Z-dilatan %4. OD, DO a KROK jsou desetinná\n"
-    "čísla s tečkou v jednotce pole (mm, m, MPa, °C). Mřížka OD, OD+KROK, ... až DO\n"
-    "se počítá přesně v desítkové soustavě, nejvýše %3 hodnot. Bez mřížky:\n"
-    "od 0 do dvojnásobku hodnoty v souboru (záporné od dvojnásobku do 0, nula bere\n"
-    "výchozí hodnotu pole), krok 1, 2 nebo 5krát mocnina deseti, největší, který dá\n"
-    "aspoň 300 kroků (L2 = 1500 mm dá 0:3000:10).\n"
-    "--solve: SOUBOR  NÁZEV  úseky vyhovujících hodnot OD..DO oddělené „,“ nebo „-“.\n"
-    "Hodnota vyhovuje, když výpočet dá výsledek „Vyhovuje“ a s --reserve P\n"
-    "rezervu aspoň P %. Porovnává se rezerva před zaokrouhlením pro výpis:\n"
-    "49.548 % nevyhovuje --reserve 50, i když se vypíše jako 50.\n"
-    "--sweep: HODNOTA  dovolené napětí  napětí  rezerva  verdikt (nebo fault, error);\n";
-
-constexpr std::string_view kSheetAndRules =
-    "ÚDAJE STAVBY jsou řádky protokolu, každý nejvýše jednou: --stavba TEXT,\n"
-    "--objekt TEXT, --investor TEXT, --zakazka TEXT, --stupen TEXT (stupeň\n"
-    "dokumentace), --priloha TEXT (příloha č.), --revize TEXT, --oznaceni TEXT\n"
-    "(označení kompenzátoru), --zpracovatel TEXT (firma), --autorizace TEXT\n"
-    "(číslo autorizace), --vypracoval JMÉNO, --kontroloval JMÉNO, --datum TEXT;\n"
-    "vynechané zůstanou prázdné k vyplnění rukou.\n"
-    "Graf a protokol se ukládají jako vstupní data (celé, nebo se starý soubor\n"
-    "nezmění; soubor bez práva zápisu se odmítne, i pro správce) a nesmí být týmž\n"
-    "souborem jako vstupní soubor, standardní výstup ani jeden jako druhý (ani\n"
-    "přes odkaz na soubor, který ještě není). Když selže standardní výstup,\n"
-    "nezapíše se ani graf, ani protokol.\n"
-    "Každý přepínač nejvýše jednou. Hodnota je další argument; ten, který začíná\n"
-    "„--“, je další přepínač, takovou hodnotu zadejte jako --datum=--text (tvar\n"
-    "PŘEPÍNAČ=HODNOTA platí pro každý přepínač s hodnotou). --help a --version\n"
-    "se zadávají samy, bez dalších argumentů.\n"
-    "\n"
-    "Jména a zprávy v textovém výstupu: \\\\ za zpětné lomítko, \\t tabulátor,\n"
-    "\\n konec řádku, \\r návrat vozíku, \\xHH jiný bajt, který není tisknutelný\n"
-    "znak UTF-8. V JSON má jméno, které není UTF-8, navíc \"fileBytes\": jeho bajty\n"
-    "šestnáctkově. ";
-
-/// The width --help wraps the paragraphs it makes from the tables to.
+/// The width of --help.
 constexpr std::size_t kHelpWidth = 80;
+/// Where an option's help starts: after the option when it fits before, else
+/// on the next line.
+constexpr std::size_t kOptionColumn = 26;
+constexpr std::string_view kIndent = "  ";
 
-// Text as lines of at most `width` characters (a longer word stands alone),
-// broken at blanks.
-std::string Wrap(std::string_view text, std::size_t width)
+// Characters, not bytes: UTF-8 continuation bytes do not count.
+std::size_t Columns(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The markup gone, "~" kept for Wrap.
+std::string Unmarked(std::string_view text)
 {
     std::string out;
-    std::size_t column = 0;
+    for (const MarkupSpan &span : ParseMarkup(text))
+        out += span.text;
+    return out;
+}
+
+// Words (split at blanks; "~" holds two together and is written as a blank)
+// as lines of at most `width` columns, the first after `first`, the others
+// after `rest`; a longer word stands alone on its line.
+std::string Wrap(std::string_view text, std::string_view first, std::string_view rest, std::size_t width = kHelpWidth)
+{
+    std::string out(first);
+    std::size_t column = Columns(first);
+    bool lineEmpty = true;
     while (!text.empty()) {
         const std::size_t blank = text.find(' ');
         const std::string_view word = text.substr(0, blank);
-        // Characters, not bytes: UTF-8 continuation bytes do not count.
-        const auto length = static_cast<std::size_t>(std::count_if(
-            word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-        if (column > 0 && column + 1 + length > width) {
-            out += '\n';
-            column = 0;
+        text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+        if (word.empty())
+            continue;
+        if (!lineEmpty && column + 1 + Columns(word) > width) {
+            out.append("\n").append(rest);
+            column = Columns(rest);
+            lineEmpty = true;
         }
-        if (column > 0) {
+        if (!lineEmpty) {
             out += ' ';
             ++column;
         }
         out += word;
-        column += length;
-        text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+        column += Columns(word);
+        lineEmpty = false;
     }
+    std::replace(out.begin(), out.end(), '~', ' ');
     return out + '\n';
 }
 
-// The option's help as a line of the usage text: "--plot zapíše graf …".
-std::string OptionLine(std::string_view name)
+// The usage line's parts a line may be broken between, with "~" for the
+// blanks inside one: "dilatany-check", "u|l|z", "[--criterion~KRITÉRIUM]", ….
+std::vector<std::string> SynopsisParts(const SynopsisLine &line)
 {
-    const OptionEntry &option = *FindOption(name);
-    std::string help(option.help);
-    if (!help.empty() && help.front() >= 'A' && help.front() <= 'Z')
-        help.front() = static_cast<char>(help.front() - 'A' + 'a');
-    return std::string(option.name) + ' ' + help + '\n';
+    std::vector<std::string> parts{"dilatany-check"};
+    if (line.shape)
+        parts.emplace_back(kShapeOperand);
+    for (const SynopsisItem &item : line.items) {
+        std::string part(item.option);
+        if (const OptionEntry *option = FindOption(item.option); option && !option->placeholder.empty())
+            part.append("~").append(option->placeholder);
+        std::replace(part.begin(), part.end(), ' ', '~');
+        parts.push_back(item.optional ? "[" + part + "]" : part);
+    }
+    if (!line.files.empty())
+        parts.emplace_back(line.files);
+    return parts;
 }
 
-// "Návratový kód: 0 všechny soubory vyhovují (…), 1 …, 3 ….", wrapped.
-std::string ExitStatusText()
+std::string Joined(const std::vector<std::string> &parts)
 {
-    std::string text = "Návratový kód:";
-    for (const ExitStatus &status : kExitStatuses)
-        text.append(&status == kExitStatuses ? " " : ", ")
-            .append(std::to_string(status.status) + " ")
-            .append(status.meaning);
-    return Wrap(text + '.', kHelpWidth);
+    std::string text;
+    for (const std::string &part : parts)
+        text.append(text.empty() ? "" : " ").append(part);
+    return text;
 }
 
-std::string ExamplesText()
+std::string SynopsisBody()
+{
+    std::string text;
+    for (const SynopsisLine &line : Synopsis())
+        text += Wrap(Joined(SynopsisParts(line)), kIndent, "      ");
+    return text;
+}
+
+std::string ParagraphsBody(std::span<const HelpParagraph> paragraphs)
+{
+    std::string text;
+    for (const HelpParagraph &paragraph : paragraphs) {
+        if (!text.empty())
+            text += '\n';
+        text += Wrap(Unmarked(KeepOneLetterWords(HelpText(paragraph))), kIndent, kIndent);
+        for (const std::string_view line : paragraph.lines)
+            text.append(kIndent).append(kIndent).append(line).append("\n");
+    }
+    return text;
+}
+
+// "  --trace                 Vypíše celý výpočet: …", the help wrapped at
+// kOptionColumn; an option too long for that column has a line of its own.
+std::string OptionsBody()
+{
+    const std::string column(kOptionColumn, ' ');
+    std::string text;
+    for (const OptionEntry &option : Options()) {
+        std::string name = std::string(kIndent).append(option.name);
+        if (!option.placeholder.empty())
+            name.append(" ").append(option.placeholder);
+        if (Columns(name) + 2 > kOptionColumn) {
+            text += name + '\n';
+            name = column;
+        } else {
+            name.append(kOptionColumn - Columns(name), ' ');
+        }
+        text += Wrap(Unmarked(KeepOneLetterWords(option.help)), name, column);
+    }
+    return text;
+}
+
+// "  0  všechny soubory vyhovují (…);", each as the manual page lists them.
+std::string ExitStatusesBody()
+{
+    std::string text;
+    for (const ExitStatus &status : kExitStatuses) {
+        const bool last = &status == &std::end(kExitStatuses)[-1];
+        text += Wrap(KeepOneLetterWords(std::string(status.meaning) + (last ? "." : ";")),
+                     std::string(kIndent) + std::to_string(status.status) + "  ", "     ");
+    }
+    return text;
+}
+
+std::string ExamplesBody()
 {
     std::string text;
     for (const HelpExample &example : HelpExamples()) {
-        text += "  $ dilatany-check ";
-        text += example.arguments;
-        text += '\n';
+        for (const std::string &line : ExampleCommandLines(example))
+            text.append(kIndent).append(line).append("\n");
         std::string_view output = example.output;
         while (!output.empty()) {
             const std::size_t end = output.find('\n') + 1;
-            text += "  ";
-            text += output.substr(0, end);
+            text.append(kIndent).append(output.substr(0, end));
             output.remove_prefix(end);
         }
     }
@@ -157,24 +164,8 @@ std::string ExamplesText()
 
 std::string SynopsisText(const SynopsisLine &line)
 {
-    std::string text = "dilatany-check";
-    if (line.shape)
-        text.append(" ").append(kShapeOperand);
-    for (const SynopsisItem &item : line.items) {
-        const OptionEntry *option = FindOption(item.option);
-        text += item.optional ? " [" : " ";
-        if (!option) { // a group of options the description explains
-            text.append(item.option).append(item.optional ? "]" : "");
-            continue;
-        }
-        text += option->name;
-        if (!option->placeholder.empty())
-            text.append(" ").append(option->placeholder);
-        if (item.optional)
-            text += ']';
-    }
-    if (!line.files.empty())
-        text.append(" ").append(line.files);
+    std::string text = Joined(SynopsisParts(line));
+    std::replace(text.begin(), text.end(), '~', ' ');
     return text;
 }
 
@@ -189,19 +180,38 @@ std::string InputKeyList(Shape shape)
     return keys;
 }
 
+std::vector<std::string> ExampleCommandLines(const HelpExample &example)
+{
+    // Each line but the last leaves room for its " \".
+    const std::string wrapped = Wrap(std::string(example.arguments), "$ dilatany-check ", "    ",
+                                     kExampleWidth - std::string_view(" \\").size());
+    std::vector<std::string> lines;
+    for (std::string_view rest = wrapped; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        lines.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        lines[i] += " \\";
+    return lines;
+}
+
 std::string UsageText()
 {
-    std::string text = "Použití:\n";
-    for (const SynopsisLine &line : Synopsis())
-        text += "  " + SynopsisText(line) + "\n";
-    text.append(kShapes).append(kCheckLinesTitle).append("\n");
-    for (const std::string_view line : kCheckLines)
-        text.append("  ").append(line).append("\n");
-    text.append(kJsonAndBeam).append(OptionLine("--trace"));
-    text += FillMessage(kBeamAndCriterion, {InputKeyList(Shape::ULoop), InputKeyList(Shape::LBend),
-                                            design::GridLimitText(), InputKeyList(Shape::ZBend)});
-    text.append(OptionLine("--plot")).append(OptionLine("--report")).append(kSheetAndRules).append(kLineEnds);
-    return text + "\n\nPříklady:\n" + ExamplesText() + "\n" + ExitStatusText();
+    std::string text;
+    for (const HelpSection &section : HelpSections()) {
+        if (!text.empty())
+            text += '\n';
+        text.append(section.title).append(":\n");
+        switch (section.part) {
+        case HelpPart::Synopsis: text += SynopsisBody(); break;
+        case HelpPart::Paragraphs: text += ParagraphsBody(section.paragraphs); break;
+        case HelpPart::Options: text += OptionsBody(); break;
+        case HelpPart::ExitStatuses: text += ExitStatusesBody(); break;
+        case HelpPart::Examples: text += ExamplesBody(); break;
+        }
+    }
+    return text;
 }
 
 } // namespace dilatany::cli

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The usage text of dilatany-check (--help, and after a usage error) and the
-// pieces the manual page shares with it, all from the option table and the
-// tables of the core.
+// The usage text of dilatany-check (--help, and after a usage error): the
+// description of cli/help_text.h, the option table and the exit statuses
+// as plain text of at most 80 columns.
 #pragma once
 
 #include "cli/option_table.h"
@@ -9,27 +9,27 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dilatany::cli {
-
-/// The lines a check prints, one per file, as --help and the manual page show them.
-inline constexpr std::string_view kCheckLinesTitle =
-    "Kontrola: pro každý soubor jeden řádek (části oddělené tabulátorem):";
-inline constexpr std::string_view kCheckLines[] = {
-    "SOUBOR  dovolené napětí  napětí  rezerva  verdikt",
-    "SOUBOR  fault  division-by-zero | overflow | invalid-operation",
-    "SOUBOR  error  zpráva",
-};
-inline constexpr std::string_view kLineEnds = "Řádky končí znakem LF (i ve Windows).";
 
 /// The usage text printed by --help and after a usage error.
 std::string UsageText();
 
-/// One usage line as --help writes it, without its indent:
-/// "dilatany-check u|l --sweep NÁZEV[=OD:DO:KROK] [--json] [--plot GRAF.svg] SOUBOR".
+/// One usage line as --help writes it, unwrapped and without its indent:
+/// "dilatany-check u|l|z --sweep NÁZEV[=OD:DO:KROK] [--json] [--plot GRAF.svg] SOUBOR".
 std::string SynopsisText(const SynopsisLine &line);
 
 /// The keys of the shape's inputs in the order the check reads them: "D, s, R, L1, …".
 std::string InputKeyList(Shape shape);
+
+/// The widest an example's command line is written, "$ " included: it fits
+/// 80 columns both in --help and in the manual page's indented examples.
+inline constexpr std::size_t kExampleWidth = 72;
+
+/// The example's command as shell lines of at most kExampleWidth characters,
+/// "$ dilatany-check …", the ones that go on ending with " \" and the ones
+/// that continue it indented by four spaces.
+std::vector<std::string> ExampleCommandLines(const HelpExample &example);
 
 } // namespace dilatany::cli

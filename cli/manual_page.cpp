@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the manual page of dilatany-check (roff) from the option table, the
-// examples and the exit statuses the program itself uses, so that the page
-// and --help cannot drift apart. Run by the build:
+// Writes the manual page of dilatany-check (roff) from the description, the
+// option table, the examples and the exit statuses that --help is made of, so
+// that the page and --help cannot drift apart. Run by the build:
 //   dilatany-manual-page OUTPUT VERSION
 #include "cli/exit_status.h"
 #include "cli/help.h"
+#include "cli/help_text.h"
 #include "cli/option_table.h"
-#include "core/design/design.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -19,7 +20,8 @@ using namespace dilatany;
 using namespace dilatany::cli;
 
 // Plain text as roff: backslashes and hyphens escaped, Czech quotes by name,
-// no line taken for a request.
+// "~" a blank no line is broken at (and that stretches like the others), no
+// line taken for a request.
 std::string Roff(std::string_view text)
 {
     std::string out;
@@ -43,6 +45,8 @@ std::string Roff(std::string_view text)
             out += "\\e";
         else if (c == '-')
             out += "\\-";
+        else if (c == '~')
+            out += "\\~";
         else
             out += c;
         lineStart = c == '\n';
@@ -51,12 +55,54 @@ std::string Roff(std::string_view text)
     return out;
 }
 
-// The spaces of a grouped number as ones a line is never broken at.
-std::string Unbreakable(std::string_view text)
+// Each sentence on a line of its own, as roff wants it to space sentences:
+// a break after every ". " that does not end an ellipsis.
+std::string SentencePerLine(std::string_view text)
 {
+    std::string out(text);
+    for (std::size_t at = out.find(". "); at != std::string::npos; at = out.find(". ", at + 1))
+        if (at == 0 || out[at - 1] != '.')
+            out[at + 1] = '\n';
+    return out;
+}
+
+// Text in the markup of cli/help_text.h as roff: literals bold, placeholders
+// italic.
+std::string RoffMarkup(std::string_view text)
+{
+    const std::string kept = KeepOneLetterWords(text);
     std::string out;
-    for (const char c : text)
-        out += c == ' ' ? std::string("\\ ") : std::string(1, c);
+    for (const MarkupSpan &span : ParseMarkup(kept)) {
+        switch (span.kind) {
+        case MarkupKind::Plain: out += Roff(SentencePerLine(span.text)); break;
+        case MarkupKind::Literal: out += "\\fB" + Roff(span.text) + "\\fR"; break;
+        case MarkupKind::Placeholder: out += "\\fI" + Roff(span.text) + "\\fR"; break;
+        }
+    }
+    return out;
+}
+
+// A section title in capitals, Czech letters included: "Návratový kód" is
+// "NÁVRATOVÝ KÓD".
+std::string Capitals(std::string_view title)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kCzech[] = {
+        {"á", "Á"}, {"č", "Č"}, {"ď", "Ď"}, {"é", "É"}, {"ě", "Ě"}, {"í", "Í"}, {"ň", "Ň"}, {"ó", "Ó"},
+        {"ř", "Ř"}, {"š", "Š"}, {"ť", "Ť"}, {"ú", "Ú"}, {"ů", "Ů"}, {"ý", "Ý"}, {"ž", "Ž"},
+    };
+    std::string out;
+    while (!title.empty()) {
+        const auto *czech = std::find_if(std::begin(kCzech), std::end(kCzech),
+                                         [title](const auto &pair) { return title.starts_with(pair.first); });
+        if (czech != std::end(kCzech)) {
+            out += czech->second;
+            title.remove_prefix(czech->first.size());
+            continue;
+        }
+        const char c = title.front();
+        out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        title.remove_prefix(1);
+    }
     return out;
 }
 
@@ -64,10 +110,11 @@ std::string SynopsisRoff(const SynopsisLine &line)
 {
     std::string out = ".B dilatany-check\n";
     if (line.shape)
-        out += ".BR u | l\n";
+        out += ".B " + Roff(kShapeOperand) + "\n";
     for (const SynopsisItem &item : line.items) {
         if (!FindOption(item.option)) { // a group of options the page explains
-            out += (item.optional ? ".RI [ " : ".I ") + Roff(item.option) + (item.optional ? " ]\n" : "\n");
+            const std::string group = "\"" + Roff(item.option) + "\"";
+            out += item.optional ? ".RI [ " + group + " ]\n" : ".I " + group + "\n";
             continue;
         }
         const OptionEntry &option = *FindOption(item.option);
@@ -86,152 +133,99 @@ std::string SynopsisRoff(const SynopsisLine &line)
     return out;
 }
 
+std::string SynopsisSection()
+{
+    std::string out;
+    for (const SynopsisLine &line : Synopsis())
+        out += (out.empty() ? "" : ".br\n") + SynopsisRoff(line);
+    return out;
+}
+
+std::string ParagraphsSection(std::span<const HelpParagraph> paragraphs)
+{
+    std::string out;
+    for (const HelpParagraph &paragraph : paragraphs) {
+        if (!out.empty())
+            out += ".PP\n";
+        out += RoffMarkup(HelpText(paragraph)) + "\n";
+        if (paragraph.lines.empty())
+            continue;
+        out += ".RS\n.nf\n";
+        for (const std::string_view line : paragraph.lines)
+            out += Roff(line) + "\n";
+        out += ".fi\n.RE\n";
+    }
+    return out;
+}
+
+std::string OptionsSection()
+{
+    std::string out;
+    for (const OptionEntry &option : Options()) {
+        out += ".TP\n";
+        if (option.placeholder.empty())
+            out += ".B " + Roff(option.name) + "\n";
+        else
+            out += ".BI \"" + Roff(option.name) + " \" " + Roff(option.placeholder) + "\n";
+        out += RoffMarkup(option.help) + "\n";
+    }
+    return out;
+}
+
+std::string ExitStatusesSection()
+{
+    std::string out;
+    for (const ExitStatus &status : kExitStatuses)
+        out += ".TP\n.B " + std::to_string(status.status) + "\n" + Roff(KeepOneLetterWords(status.meaning)) +
+               (&status == &std::end(kExitStatuses)[-1] ? ".\n" : ";\n");
+    return out;
+}
+
+// The examples after a copy of the installed example files, so that their
+// relative names hold.
+std::string ExamplesSection()
+{
+    std::string out = ".nf\n$ cp \\-r /usr/share/doc/dilatany/examples .\n";
+    for (const HelpExample &example : HelpExamples()) {
+        for (const std::string &line : ExampleCommandLines(example))
+            out += Roff(line) + "\n";
+        out += Roff(example.output);
+    }
+    return out + ".fi\n";
+}
+
+// The page's own section, on the files the package installs.
+constexpr std::string_view kFilesSection =
+    ".SH SOUBORY\n"
+    ".TP\n"
+    ".I /usr/share/doc/dilatany/examples/\n"
+    "vzorové soubory: výchozí vstupní data a data pro ocel obou tvarů\n"
+    ".RI ( u\\-default.dat \", \" u\\-steel.dat \", \" l\\-default.dat \", \" l\\-steel.dat ).\n";
+
 std::string ManualPage(std::string_view version)
 {
-    std::string page = ".\\\" Manual page of dilatany-check, written by the build from cli/option_table.cpp\n"
-                       ".\\\" (cli/manual_page.cpp); edit those, not this page.\n"
+    std::string page = ".\\\" Manual page of dilatany-check, written by the build from cli/help_text.cpp,\n"
+                       ".\\\" cli/option_table.cpp and cli/exit_status.h (cli/manual_page.cpp); edit those,\n"
+                       ".\\\" not this page.\n"
                        ".TH DILATANY-CHECK 1 \"2026-12-11\" \"Dilatany " +
                        std::string(version) +
                        "\" \"Uživatelské příkazy\"\n"
                        ".nh\n"
                        ".SH NÁZEV\n"
-                       "dilatany-check \\- kontrola vstupních dat U-, L- a Z-dilatanu\n"
-                       ".SH POUŽITÍ\n";
-    bool first = true;
-    for (const SynopsisLine &line : Synopsis()) {
-        if (!first)
-            page += ".br\n";
-        first = false;
-        page += SynopsisRoff(line);
+                       "dilatany-check \\- kontrola vstupních dat U-, L- a Z-dilatanu\n";
+    for (const HelpSection &section : HelpSections()) {
+        if (section.part == HelpPart::Examples)
+            page += kFilesSection;
+        page += ".SH " + Capitals(section.title) + "\n";
+        switch (section.part) {
+        case HelpPart::Synopsis: page += SynopsisSection(); break;
+        case HelpPart::Paragraphs: page += ParagraphsSection(section.paragraphs); break;
+        case HelpPart::Options: page += OptionsSection(); break;
+        case HelpPart::ExitStatuses: page += ExitStatusesSection(); break;
+        case HelpPart::Examples: page += ExamplesSection(); break;
+        }
     }
-    page += ".SH POPIS\n"
-            ".BR u :\n"
-            "vstupní data U-dilatanu,\n"
-            ".BR l :\n"
-            "L-dilatanu,\n"
-            ".BR z :\n"
-            "Z-dilatanu (přesazení mezi pevnými body A a B: úsek L1, oblouk R,\n"
-            "rameno L2, oblouk R, úsek L3), posuzovaného jen podle teorie nosníků\n"
-            ".RB ( \\-\\-criterion\n"
-            "nemá vliv).\n"
-            "Každý soubor se načte jako \\[Bq]Načíst\\[lq] a spočítá jako tlačítko\n"
-            "\\[Bq]Výpočet\\[lq] v okně programu\n"
-            ".BR dilatany .\n"
-            ".I SOUBOR\n"
-            "\\[Bq]\\-\\[lq] je standardní vstup.\n"
-            ".PP\n" +
-            Roff(kCheckLinesTitle) + "\n.RS\n.nf\n";
-    for (const std::string_view line : kCheckLines)
-        page += Roff(line) + "\n";
-    page += ".fi\n.RE\n.PP\n" + Roff(kLineEnds) +
-            "\n"
-            ".PP\n"
-            "Graf a protokol se ukládají jako vstupní data: celé, nebo starý soubor\n"
-            "zůstane, jak byl. Soubor bez práva zápisu pro kohokoli se odmítne, i když\n"
-            "program běží jako správce. Nesmí být týmž souborem jako vstupní soubor,\n"
-            "standardní výstup ani jeden jako druhý (i přes odkaz, také na soubor,\n"
-            "který ještě není, nebo jiný zápis cesty); \\[Bq]\\-\\[lq] jako jméno\n"
-            "nelze. Když selže standardní výstup, nezapíše se ani graf, ani protokol.\n"
-            ".PP\n"
-            "Každý přepínač se smí zadat jen jednou. Hodnota přepínače je další\n"
-            "argument; argument, který začíná \\[Bq]\\-\\-\\[lq], je další přepínač, ne\n"
-            "hodnota. Takovou hodnotu zadejte jako\n"
-            ".BR \\-\\-datum=\\-\\-text ;\n"
-            "tvar\n"
-            ".IB PŘEPÍNAČ = HODNOTA\n"
-            "platí pro každý přepínač s hodnotou.\n"
-            ".B \\-\\-help\n"
-            "a\n"
-            ".B \\-\\-version\n"
-            "se zadávají samy, bez dalších argumentů.\n"
-            ".SH PŘEPÍNAČE\n";
-    for (const OptionEntry &option : Options()) {
-        page += ".TP\n";
-        if (option.placeholder.empty())
-            page += ".B " + Roff(option.name) + "\n";
-        else
-            page += ".BI \"" + Roff(option.name) + " \" " + Roff(option.placeholder) + "\n";
-        page += Roff(option.help) + "\n";
-    }
-    page += ".SH KONTROLA PODLE TEORIE NOSNÍKŮ\n"
-            "Vedle metody programu se počítá kontrola podle teorie nosníků: tatáž\n"
-            "střednice, tytéž vstupy, součinitele k a i a dovolené napětí, oba pevné body\n"
-            "vetknuté, metoda pružného středu se Steinerovou větou, odečtenými vazebními\n"
-            "členy a přesnými konstantami oblouků, ve dvojité přesnosti. V JSON ji nese\n"
-            "\\[Bq]beam\\[lq] (status; U F, L F1, F2; M1, M2, Mbend, u L MO; M, sigma,\n"
-            "reserve, verdict), \\fB\\-\\-trace\\fP jí dává vlastní oddíl, protokol oba\n"
-            "výsledky vedle sebe. U výchozího U-dilatanu dává metoda 5.33 MPa, teorie\n"
-            "nosníků 17.20 MPa.\n"
-            ".SH KRITÉRIUM POSOUZENÍ\n"
-            ".B \\-\\-criterion\n"
-            "vybere, které z obou posouzení rozhoduje:\n"
-            ".B method\n"
-            "(metoda programu, výchozí),\n"
-            ".B beam\n"
-            "(teorie nosníků) nebo\n"
-            ".B stricter\n"
-            "(to s menší rezervou, při shodě metoda programu; chyba výpočtu kteréhokoli z\n"
-            "nich rozhoduje). Podle něj se řídí řádek výsledku, návratový kód, varování na\n"
-            "chybový výstup (když to druhé nevyhovuje),\n"
-            ".BR \\-\\-strict ,\n"
-            "úseky\n"
-            ".BR \\-\\-solve ,\n"
-            "řádky\n"
-            ".BR \\-\\-sweep ,\n"
-            "zvýrazněná křivka grafu, zatížení pevných bodů v\n"
-            ".B \\-\\-trace\n"
-            "a protokol; JSON přidá \\[Bq]criterion\\[lq] a \\[Bq]governing\\[lq]. Výchozí je\n"
-            "metoda programu, aby výsledky zůstaly tytéž jako v dřívějších verzích; teorie\n"
-            "nosníků je fyzikálně přesnější. U výchozího U-dilatanu dává\n"
-            ".B \\-\\-criterion beam\n"
-            "řádek 20.00, 17.20, 14, Vyhovuje.\n"
-            ".SH NÁZEV A MŘÍŽKA\n"
-            ".I NÁZEV\n"
-            "je vstup: U-dilatan " +
-            InputKeyList(Shape::ULoop) + ";\nL-dilatan " + InputKeyList(Shape::LBend) + ";\nZ-dilatan " +
-            InputKeyList(Shape::ZBend) +
-            ".\n"
-            ".IR OD \", \" DO \" a \" KROK\n"
-            "jsou desetinná čísla s tečkou v jednotce pole (mm, m, MPa, °C).\n"
-            "Mřížka OD, OD+KROK, ... až DO se počítá přesně v desítkové soustavě,\n"
-            "nejvýše " +
-            Unbreakable(design::GridLimitText()) +
-            " hodnot.\n"
-            "Bez mřížky: od 0 do dvojnásobku hodnoty v souboru (záporné od dvojnásobku\n"
-            "do 0, nula bere výchozí hodnotu pole), krok 1, 2 nebo 5krát mocnina deseti,\n"
-            "největší, který dá aspoň 300 kroků (L2 = 1500 mm dá 0:3000:10).\n"
-            ".SH JMÉNA A ZPRÁVY\n"
-            "V textovém výstupu:\n"
-            ".B \\e\\e\n"
-            "za zpětné lomítko,\n"
-            ".B \\et\n"
-            "tabulátor,\n"
-            ".B \\en\n"
-            "konec řádku,\n"
-            ".B \\er\n"
-            "návrat vozíku,\n"
-            ".B \\exHH\n"
-            "jiný bajt, který není tisknutelný znak UTF-8.\n"
-            "V JSON má jméno, které není UTF-8, navíc \\[Bq]fileBytes\\[lq]: jeho bajty\n"
-            "šestnáctkově.\n"
-            ".SH NÁVRATOVÝ KÓD\n";
-    for (const ExitStatus &status : kExitStatuses)
-        page += ".TP\n.B " + std::to_string(status.status) + "\n" + Roff(status.meaning) +
-                (&status == &std::end(kExitStatuses)[-1] ? ".\n" : ";\n");
-    page += ".SH SOUBORY\n"
-            ".TP\n"
-            ".I /usr/share/doc/dilatany/examples/\n"
-            "vzorové soubory: výchozí vstupní data a data pro ocel obou tvarů\n"
-            ".RI ( u\\-default.dat \", \" u\\-steel.dat \", \" l\\-default.dat \", \" l\\-steel.dat ).\n"
-            ".SH PŘÍKLADY\n"
-            ".nf\n"
-            "$ cp \\-r /usr/share/doc/dilatany/examples .\n";
-    for (const HelpExample &example : HelpExamples())
-        page += "$ dilatany\\-check " + Roff(example.arguments) + "\n" + Roff(example.output);
-    page += ".fi\n"
-            ".SH VIZ TÉŽ\n"
-            ".BR dilatany (1)\n";
-    return page;
+    return page + ".SH VIZ TÉŽ\n.BR dilatany (1)\n";
 }
 
 } // namespace

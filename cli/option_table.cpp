@@ -19,23 +19,24 @@ constexpr OptionEntry kOptions[] = {
      .kind = OptionKind::Mode,
      .modes = static_cast<Modes>(Mode::Solve),
      .refusal = kModeConflict,
-     .help = "Pro každý soubor řádek SOUBOR NÁZEV a úseky vyhovujících hodnot OD..DO oddělené „,“ nebo „-“. "
-             "Hodnota vyhovuje, když výpočet dá výsledek „Vyhovuje“ (s --reserve i dost rezervy)."},
+     .help = "Pro každý soubor řádek (části oddělené tabulátorem): <SOUBOR>, <NÁZEV> a úseky vyhovujících hodnot "
+             "<OD>..<DO> oddělené „,“, nebo „-“, když nevyhovuje žádná hodnota. Hodnota vyhovuje, když výpočet dá "
+             "výsledek „Vyhovuje“ (s `--reserve` i dost rezervy)."},
     {.name = "--sweep",
      .placeholder = "NÁZEV[=OD:DO:KROK]",
      .kind = OptionKind::Mode,
      .modes = static_cast<Modes>(Mode::Sweep),
      .refusal = kModeConflict,
      .files = FileRule::One,
-     .help = "Pro každou hodnotu mřížky řádek: hodnota, dovolené napětí, napětí, rezerva, verdikt (nebo fault, "
-             "error)."},
+     .help = "Pro každou hodnotu mřížky řádek (části oddělené tabulátorem): hodnota, dovolené napětí, napětí, "
+             "rezerva, verdikt (nebo `fault`, `error`)."},
     {.name = "--reserve",
      .placeholder = "P",
      .kind = OptionKind::Value,
      .modes = static_cast<Modes>(Mode::Solve),
      .refusal = "--reserve patří k --solve",
-     .help = "Hodnota vyhovuje, jen když má rezervu napětí aspoň P %. Porovnává se rezerva před zaokrouhlením "
-             "pro výpis: 49.548 % nevyhovuje --reserve 50, i když se vypíše jako 50.",
+     .help = "Hodnota vyhovuje, jen když má rezervu napětí aspoň <P>~%. Porovnává se rezerva před zaokrouhlením "
+             "pro výpis: 49.548~% nevyhovuje `--reserve 50`, i když se vypíše jako 50.",
      .value = &OptionValues::reserve},
     {.name = "--plot",
      .placeholder = "GRAF.svg",
@@ -52,7 +53,7 @@ constexpr OptionEntry kOptions[] = {
      .refusal = "--report nelze spojit s --solve ani --trace",
      .files = FileRule::OneNamed,
      .writesFile = true,
-     .help = "Zapíše výpočtový protokol (HTML pro tisk na A4); s --sweep i s grafem.",
+     .help = "Zapíše výpočtový protokol (HTML pro tisk na A4); s `--sweep` i s grafem.",
      .value = &OptionValues::report},
     {.name = "--json",
      .kind = OptionKind::Flag,
@@ -61,7 +62,8 @@ constexpr OptionEntry kOptions[] = {
      .help = "Jeden objekt JSON na řádek, navíc „inputs“ (vstupy, jak je výpočet použil, v SI), „quantities“ "
              "(všechny veličiny výpočtu), „forces“ (zatížení pevných bodů: U F [N] v ose potrubí; L F1, F2 [N] "
              "rovnoběžně s ramenem 1 a 2, F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2), „beam“ "
-             "(kontrola podle teorie nosníků) a u chyby výpočtu „faultAt“, krok, kde nastala.",
+             "(kontrola podle teorie nosníků) a u chyby výpočtu „faultAt“, krok, kde nastala: kromě veličin i převody "
+             "vstupů E, D, s, R, L1, L2, L3, sigma_a (dovolené napětí), sigma (napětí), reserve (rezerva).",
      .flag = &OptionValues::json},
     {.name = "--strict",
      .kind = OptionKind::Flag,
@@ -75,10 +77,15 @@ constexpr OptionEntry kOptions[] = {
      .placeholder = "KRITÉRIUM",
      .kind = OptionKind::Value,
      .modes = kEveryMode,
-     .help = "Které posouzení rozhoduje: method (metoda programu, výchozí), beam (kontrola podle teorie nosníků) "
-             "nebo stricter (přísnější z obou: menší rezerva, při shodě metoda programu; chyba výpočtu kteréhokoli "
-             "z nich rozhoduje). Podle něj se řídí řádek výsledku, návratový kód, --solve, řádky --sweep, graf a "
-             "protokol; --json přidá „criterion“ a „governing“.",
+     .help = "Které posouzení rozhoduje: `method` (metoda programu, výchozí), `beam` (kontrola podle teorie "
+             "nosníků) nebo `stricter` (přísnější z obou: menší rezerva, při shodě metoda programu; chyba výpočtu "
+             "kteréhokoli z nich rozhoduje). Podle něj se řídí řádek výsledku, návratový kód, varování na chybový "
+             "výstup (když to druhé nevyhovuje), `--strict`, úseky `--solve`, řádky `--sweep`, zvýrazněná křivka "
+             "grafu, zatížení pevných bodů v `--trace` a protokol; `--json` přidá „criterion“ a „governing“ (source, "
+             "status, allowable, stress, reserve, verdict, stressText, reserveText, forces). Výchozí je metoda "
+             "programu, aby výsledky zůstaly tytéž jako v dřívějších verzích a v oknech; teorie nosníků je "
+             "fyzikálně přesnější (viz README). U výchozího U-dilatanu dává `--criterion beam` řádek 20.00, 17.20, "
+             "14, Vyhovuje.",
      .value = &OptionValues::criterion},
     // The project block of the sheet, one line each (views::ProjectFields()).
     {.name = "--stavba",

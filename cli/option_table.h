@@ -75,7 +75,8 @@ struct OptionEntry {
     /// The value names a file the run writes: never "-", never an input file
     /// and never the file of another such option.
     bool writesFile = false;
-    /// The text of the option in the manual page (Czech, plain text).
+    /// What the option does, for --help and the manual page: Czech, in the
+    /// markup of cli/help_text.h.
     std::string_view help = {};
     /// Another option without which this one is refused (with `refusal`).
     std::optional<std::string> OptionValues::*needs = nullptr;

@@ -2,6 +2,7 @@
 #include "cli/checker.h"
 #include "cli/exit_status.h"
 #include "cli/help.h"
+#include "cli/help_text.h"
 #include "cli/json.h"
 #include "cli/option_table.h"
 #include "cli/output.h"
@@ -211,27 +212,118 @@ TEST(CheckerUsage, help_prints_the_usage_and_checks_nothing)
     EXPECT_EQ(out.str(), UsageText());
 }
 
-// The exit statuses and the help of the options that --help prints as they
-// are come from their tables, and the paragraphs made of them keep to 80 columns.
-TEST(CheckerUsage, help_takes_the_exit_statuses_and_option_texts_from_their_tables)
+// Runs of blanks, tabs and line ends as one blank: the words of a text
+// whatever its wrapping.
+std::string Collapsed(std::string_view text)
 {
-    const std::string help = UsageText();
-    std::string joined = help;
-    std::replace(joined.begin(), joined.end(), '\n', ' ');
-    std::string statuses = "Návratový kód:";
-    for (const ExitStatus &status : kExitStatuses)
-        statuses +=
-            (&status == kExitStatuses ? " " : ", ") + std::to_string(status.status) + " " + std::string(status.meaning);
-    EXPECT_TRUE(joined.ends_with(statuses + ". ")) << help;
-    for (const std::string_view name : {"--trace", "--plot", "--report"}) {
-        std::string line(FindOption(name)->help);
-        line.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(line.front())));
-        EXPECT_NE(help.find("\n" + std::string(name) + " " + line + "\n"), std::string::npos) << name;
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
     }
-    const std::string tail = help.substr(help.rfind("Návratový kód:"));
-    std::istringstream lines(tail);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_LE(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }), 80) << line;
+    return out;
+}
+
+// Every option with its value and its whole help, and every exit status with
+// its meaning, stand in --help word for word, however wrapped.
+TEST(CheckerUsage, help_shows_every_option_and_exit_status_from_their_tables)
+{
+    const std::string help = Collapsed(UsageText());
+    for (const OptionEntry &option : Options()) {
+        SCOPED_TRACE(std::string(option.name));
+        std::string entry(option.name);
+        if (!option.placeholder.empty())
+            entry.append(" ").append(option.placeholder);
+        EXPECT_NE(help.find(" " + entry + " " + Collapsed(PlainText(option.help)) + " "), std::string::npos) << help;
+    }
+    for (const ExitStatus &status : kExitStatuses) {
+        const bool last = &status == &std::end(kExitStatuses)[-1];
+        EXPECT_NE(
+            help.find(" " + std::to_string(status.status) + " " + std::string(status.meaning) + (last ? "." : ";")),
+            std::string::npos)
+            << status.status;
+    }
+    for (const HelpSection &section : HelpSections())
+        EXPECT_NE(help.find(std::string(section.title) + ":"), std::string::npos) << section.title;
+}
+
+// No line of --help is wider than a terminal of 80 columns: tabs of the
+// examples' output taken to the next multiple of 8, a Czech letter one column.
+TEST(CheckerUsage, help_keeps_to_80_columns)
+{
+    std::istringstream lines(UsageText());
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t column = 0;
+        for (const char c : line) {
+            if (c == '\t')
+                column = column / 8 * 8 + 8;
+            else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                ++column;
+        }
+        EXPECT_LE(column, 80u) << line;
+        EXPECT_FALSE(line.ends_with(' ')) << line;
+    }
+}
+
+// The markup the description is written in, read the same way by --help
+// and by the manual page.
+TEST(CheckerUsage, help_markup_is_read_into_runs_and_plain_text)
+{
+    struct Case {
+        const char *name;
+        std::string_view text;
+        std::vector<std::pair<MarkupKind, std::string_view>> runs;
+        std::string plain;
+    };
+    const Case cases[] = {
+        {"plain text alone",
+         "Řádek „Datum“ protokolu.",
+         {{MarkupKind::Plain, "Řádek „Datum“ protokolu."}},
+         "Řádek „Datum“ protokolu."},
+        {"a literal and a placeholder inside the text",
+         "s `--reserve` aspoň <P>~%",
+         {{MarkupKind::Plain, "s "},
+          {MarkupKind::Literal, "--reserve"},
+          {MarkupKind::Plain, " aspoň "},
+          {MarkupKind::Placeholder, "P"},
+          {MarkupKind::Plain, "~%"}},
+         "s --reserve aspoň P %"},
+        {"runs side by side", "`\\x`<HH>", {{MarkupKind::Literal, "\\x"}, {MarkupKind::Placeholder, "HH"}}, "\\xHH"},
+        {"an unclosed literal runs to the end",
+         "a `--json",
+         {{MarkupKind::Plain, "a "}, {MarkupKind::Literal, "--json"}},
+         "a --json"},
+        {"nothing", "", {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<MarkupKind, std::string_view>> runs;
+        for (const MarkupSpan &span : ParseMarkup(c.text))
+            runs.emplace_back(span.kind, span.text);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(PlainText(c.text), c.plain);
+    }
+}
+
+// Czech keeps a one-letter word (v, s, k, a, i, U in "U F") on the line of
+// the word after it; longer words and the last word are left alone.
+TEST(CheckerUsage, help_keeps_one_letter_words_with_the_next)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"tlačítko v okně", "tlačítko v~okně"},
+        {"U F [N] v ose", "U~F~[N] v~ose"},
+        {"(s `--reserve` i dost)", "(s~`--reserve` i~dost)"},
+        {"síla á b", "síla á~b"},
+        {"ramenem 1 a 2", "ramenem 1~a~2"},
+        {"č. protokolu", "č. protokolu"},
+        {"konec a", "konec a"},
+        {"`u`: vstupní", "`u`: vstupní"},
+    };
+    for (const auto &[text, kept] : cases)
+        EXPECT_EQ(KeepOneLetterWords(text), kept) << text;
 }
 
 // "faultAt" names a step; the help lists the steps that are not among the
@@ -239,10 +331,10 @@ TEST(CheckerUsage, help_takes_the_exit_statuses_and_option_texts_from_their_tabl
 // not forget one that a check adds.
 TEST(CheckerUsage, help_names_every_fault_step_beyond_the_quantities)
 {
-    const std::string help = UsageText();
-    const std::size_t from = help.find("\"faultAt\"");
+    const std::string json = PlainText(FindOption("--json")->help);
+    const std::size_t from = json.find("„faultAt“");
     ASSERT_NE(from, std::string::npos);
-    const std::string paragraph = help.substr(from, help.find("\n\n", from) - from);
+    const std::string paragraph = json.substr(from);
     for (const CheckTrace &trace : {CheckTrace{ULoopTrace{}}, CheckTrace{LBendTrace{}}}) {
         const Shape shape = std::holds_alternative<ULoopTrace>(trace) ? Shape::ULoop : Shape::LBend;
         const std::vector<TraceValue> quantities = TraceQuantities(trace);
@@ -1284,7 +1376,11 @@ TEST(CheckerUsage, the_examples_of_the_help_hold)
     std::vector<std::pair<std::vector<std::string>, std::string>> examples;
     while (std::getline(help, line)) {
         if (line.starts_with("  $ dilatany-check ")) {
-            std::istringstream words(line.substr(19));
+            // A long command goes on after " \" on the next line.
+            std::string command = line.substr(19);
+            while (command.ends_with(" \\") && std::getline(help, line))
+                command.replace(command.size() - 1, 1, line);
+            std::istringstream words(command);
             std::vector<std::string> args;
             for (std::string w; words >> w;)
                 args.push_back(w);
