@@ -199,8 +199,9 @@ constexpr std::string_view kFilesSection =
     ".SH SOUBORY\n"
     ".TP\n"
     ".I /usr/share/doc/dilatany/examples/\n"
-    "vzorové soubory: výchozí vstupní data a data pro ocel obou tvarů\n"
-    ".RI ( u\\-default.dat \", \" u\\-steel.dat \", \" l\\-default.dat \", \" l\\-steel.dat ).\n";
+    "vzorové soubory: výchozí vstupní data všech tří tvarů a data pro ocel U- a L-dilatanu\n"
+    ".RI ( u\\-default.dat \", \" u\\-steel.dat \", \" l\\-default.dat \", \" l\\-steel.dat \", \" z\\-default.dat "
+    ").\n";
 
 std::string ManualPage(std::string_view version)
 {

@@ -61,7 +61,9 @@ constexpr OptionEntry kOptions[] = {
      .refusal = "--trace je výpis pro čtení; veličiny v JSON dává samo --json",
      .help = "Jeden objekt JSON na řádek, navíc „inputs“ (vstupy, jak je výpočet použil, v SI), „quantities“ "
              "(všechny veličiny výpočtu), „forces“ (zatížení pevných bodů: U F [N] v ose potrubí; L F1, F2 [N] "
-             "rovnoběžně s ramenem 1 a 2, F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2), „beam“ "
+             "rovnoběžně s ramenem 1 a 2, F jejich výslednice, M2 [N·m] moment v pevném bodě ramene 2; Z podle teorie "
+             "nosníků F1, F2 [N] podél a napříč přímými úseky, F jejich výslednice, M1, M2 [N·m] momenty v pevných "
+             "bodech A a B), „beam“ "
              "(kontrola podle teorie nosníků) a u chyby výpočtu „faultAt“, krok, kde nastala: kromě veličin i převody "
              "vstupů E, D, s, R, L1, L2, L3, sigma_a (dovolené napětí), sigma (napětí), reserve (rezerva).",
      .flag = &OptionValues::json},

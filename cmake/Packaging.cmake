@@ -36,6 +36,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${packaging_out}/
         DESTINATION ${doc_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/u-default.dat ${PROJECT_SOURCE_DIR}/examples/u-steel.dat
               ${PROJECT_SOURCE_DIR}/examples/l-default.dat ${PROJECT_SOURCE_DIR}/examples/l-steel.dat
+              ${PROJECT_SOURCE_DIR}/examples/z-default.dat
         DESTINATION ${doc_dir}/examples)
 
 set(CPACK_GENERATOR DEB)

@@ -54,6 +54,7 @@ usr/share/doc/dilatany/examples/l-default.dat
 usr/share/doc/dilatany/examples/l-steel.dat
 usr/share/doc/dilatany/examples/u-default.dat
 usr/share/doc/dilatany/examples/u-steel.dat
+usr/share/doc/dilatany/examples/z-default.dat
 usr/share/icons/hicolor/scalable/apps/dilatany.svg
 usr/share/man/man1/dilatany-check.1.gz
 usr/share/man/man1/dilatany.1.gz
