@@ -31,6 +31,12 @@ std::string CzechFixed(double value, int places);
 /// A result label's text ("20.00", "-80", "12345680.00") in Czech notation.
 std::string CzechLabel(std::string_view labelText);
 
+/// A sentence the program wrote ("napětí 17.20 MPa, rezerva -43 %") with each
+/// number in it in Czech notation ("napětí 17,20 MPa, rezerva -43 %"). A number
+/// is a run of digits with at most one inner point, not part of a word (the
+/// "2" of "L2" stays). Never for a text a user typed, which stays as typed.
+std::string CzechProse(std::string_view sentence);
+
 /// A text typed into a box, as typed but in Czech notation where it is a
 /// plain decimal number ("1000" → "1 000", "4.5" → "4,5", "0.00012" →
 /// "0,00012"); nothing where it is anything else, which a sheet shows as typed.

@@ -111,7 +111,7 @@ SheetSection BeamSection(const CheckRecord &data)
         both.rows.push_back({Plain("Verdikt"), Plain(r.verdict), Plain(b.verdict), Plain("")});
         items.push_back(std::move(both));
         const Judgement beside = Judge(Criterion::Method, *result, {}, data.beam);
-        items.push_back(SheetParagraph{StatusSentence(beside),
+        items.push_back(SheetParagraph{CzechProse(StatusSentence(beside)),
                                        beside.OtherWarns() ? ParagraphStyle::Fault : ParagraphStyle::Plain});
     }
     SheetTable values{false, {"Značka", "Význam", "Hodnota", "Jednotka"}, {}};
@@ -143,8 +143,8 @@ SheetSection CriterionSection(const CheckRecord &record)
     items.push_back(SheetParagraph{"Kritérium: " + std::string(CriterionName(judgement.criterion)) +
                                    ". Rozhoduje: " + std::string(SourceName(governing.source)) + "."});
     if (const std::string sentence = StatusSentence(judgement); !sentence.empty())
-        items.push_back(
-            SheetParagraph{sentence, judgement.OtherWarns() ? ParagraphStyle::Fault : ParagraphStyle::Plain});
+        items.push_back(SheetParagraph{CzechProse(sentence),
+                                       judgement.OtherWarns() ? ParagraphStyle::Fault : ParagraphStyle::Plain});
     std::vector<Source> order{governing.source};
     if (judgement.other)
         order.push_back(judgement.other->source);
@@ -260,7 +260,7 @@ SheetSection ResultsSection(const CheckRecord &record)
     if (governing.fault)
         items.push_back(SheetParagraph{FaultMessage(*governing.fault), ParagraphStyle::Fault});
     if (judgement.OtherWarns())
-        items.push_back(SheetParagraph{StatusSentence(judgement), ParagraphStyle::Fault});
+        items.push_back(SheetParagraph{CzechProse(StatusSentence(judgement)), ParagraphStyle::Fault});
     return section;
 }
 

@@ -58,6 +58,27 @@ TEST(CzechNumber, keeps_the_digits_of_its_source)
     EXPECT_EQ(CzechTyped("159 "), std::nullopt);
 }
 
+// The program's own sentences on the sheet: every number in Czech notation,
+// no letter or word touched.
+TEST(CzechNumber, writes_the_numbers_of_a_sentence_and_nothing_else)
+{
+    const std::string g(kDigitGroupSpace);
+    const struct {
+        const char *sentence;
+        std::string czech;
+    } cases[] = {
+        {"Kontrola podle teorie nosníků: napětí 17.20 MPa, rezerva 14 %, vyhovuje.",
+         "Kontrola podle teorie nosníků: napětí 17,20 MPa, rezerva 14 %, vyhovuje."},
+        {"napětí 28.66 MPa, rezerva -43 %", "napětí 28,66 MPa, rezerva -43 %"},
+        {"síla 12345.6 N", "síla 12" + g + "345,6 N"},
+        {"L2 a F1 zůstávají, 2a také", "L2 a F1 zůstávají, 2a také"},
+        {"konec věty 1.5.", "konec věty 1,5."},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CzechProse(c.sentence), c.czech) << c.sentence;
+}
+
 TEST(SheetFileName, joins_the_order_the_mark_and_the_shape)
 {
     struct Case {
