@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt 6 (qtbase) for Windows x86-64 with MinGW-w64 from Debian's own source
 # package and installs it into a prefix of its own, outside the project:
-# Core, Gui, Widgets, Test, the windows and offscreen platform plugins and the
+# Core, Gui, Widgets, PrintSupport, Test, the windows and offscreen platform plugins and the
 # Windows styles, as shared libraries (whoever receives the program may swap
 # Qt's libraries for their own).
 #
@@ -50,7 +50,7 @@ qt_options=(
   -DFEATURE_network=OFF
   -DFEATURE_dbus=OFF
   -DFEATURE_vulkan=OFF
-  -DFEATURE_printsupport=OFF
+  -DFEATURE_printsupport=ON
   -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF
   # The Debian tarball has no src/3rdparty/wintab, which tablet events need.
@@ -165,6 +165,7 @@ test -f "$prefix/plugins/platforms/qwindows.dll"
 test -f "$prefix/plugins/platforms/qoffscreen.dll"
 test -f "$prefix/bin/Qt6Widgets.dll"
 test -f "$prefix/bin/Qt6Test.dll"
+test -f "$prefix/bin/Qt6PrintSupport.dll"
 stamp_value >"$stamp_file"
 rm -rf "$build/tree"
 echo "Qt pro Windows hotovo za $(( ($(date +%s) - start) / 60 )) min, $(du -sh "$prefix" | cut -f1)."

@@ -237,7 +237,8 @@ Sketch LBendSketch(const CheckRecord &record)
 Sketch ZBendSketch(const CheckRecord &record)
 {
     Builder b(record);
-    constexpr double left = 14, right = 166, low = 42, high = 15, leg = 90, r = 5;
+    // Lower than the other shapes' drawings: its page 1 has a row of inputs more.
+    constexpr double left = 14, right = 166, low = 36, high = 12, leg = 90, r = 5;
     b.Pipe({{left, low}, {leg, low}, {leg, high}, {right, high}}, r);
     b.Anchor({left, low});
     b.Anchor({right, high});
@@ -254,10 +255,10 @@ Sketch ZBendSketch(const CheckRecord &record)
         b.Text({right - 30, high + 7.2}, *along, SketchText::Anchor::End);
     }
     if (const auto across = b.Found("dy", "ΔL_y")) {
-        b.Arrow({right - 6, high + 22}, {right - 6, high + 9});
-        b.Text({right - 8, high + 19}, *across, SketchText::Anchor::End);
+        b.Arrow({right - 6, high + 19}, {right - 6, high + 9});
+        b.Text({right - 8, high + 17}, *across, SketchText::Anchor::End);
     }
-    return b.Take(180, 53);
+    return b.Take(180, 46);
 }
 
 // The first `count` characters of a valid UTF-8 text, or all of it.

@@ -12,8 +12,9 @@
 // Titles are UTF-8 on the command line. What the windows show is read by the
 // window-tree plugin inside the program (tree_probe.cpp): the UI Automation
 // client of Wine 8 does not reach Qt's provider in another process.
-#include <tlhelp32.h>
 #include <windows.h>
+// tlhelp32.h needs windows.h before it.
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>

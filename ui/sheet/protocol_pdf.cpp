@@ -404,7 +404,9 @@ private:
     {
         const Doc doc = Document(Q(title).toHtmlEscaped(), m_width, SansFont(10.5, true));
         const double height = doc->size().height();
-        Room(Pt(4) + height + Pt(3) + next);
+        // The space above, the title, its rule and the space below it: all
+        // that Room must hold with the next item's first unit.
+        Room(Pt(4) + height + Pt(1) + Pt(3) + next);
         if (m_y > m_top)
             m_y += Pt(4);
         DrawDocument(*doc, 0, m_y);
