@@ -2,6 +2,7 @@
 // How long the sheet of a whole project takes: its content and its HTML page.
 #include "core/check_record.h"
 #include "core/project.h"
+#include "files/catalogue_file.h"
 #include "views/project_sheet.h"
 #include "views/report.h"
 
@@ -36,9 +37,10 @@ Project ProjectOf(std::size_t count)
 void BM_ProjectSheet(benchmark::State &state)
 {
     const Project project = ProjectOf(static_cast<std::size_t>(state.range(0)));
+    const catalogue::Catalogue shipped = files::LoadCatalogue(std::nullopt, std::nullopt).catalogue;
     for (auto _ : state) {
         const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
-        benchmark::DoNotOptimize(views::BuildProjectSheet(views::ProjectSheetDataOf(project, records)));
+        benchmark::DoNotOptimize(views::BuildProjectSheet(views::ProjectSheetDataOf(project, records, shipped)));
     }
 }
 BENCHMARK(BM_ProjectSheet)->Arg(50)->Unit(benchmark::kMillisecond);
@@ -47,10 +49,11 @@ BENCHMARK(BM_ProjectSheet)->Arg(50)->Unit(benchmark::kMillisecond);
 void BM_ProjectSheetHtml(benchmark::State &state)
 {
     const Project project = ProjectOf(static_cast<std::size_t>(state.range(0)));
+    const catalogue::Catalogue shipped = files::LoadCatalogue(std::nullopt, std::nullopt).catalogue;
     for (auto _ : state) {
         const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
         benchmark::DoNotOptimize(
-            views::ProjectReportHtml(project, records, "teplovod.dilatany", "2026-12-11 10:15:00"));
+            views::ProjectReportHtml(project, records, shipped, "teplovod.dilatany", "2026-12-11 10:15:00"));
     }
 }
 BENCHMARK(BM_ProjectSheetHtml)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // with the offscreen platform (no display needed).
 #include "core/check_record.h"
 #include "core/project.h"
+#include "files/catalogue_file.h"
 #include "ui/sheet/protocol_pdf.h"
 #include "views/project_sheet.h"
 
@@ -34,10 +35,11 @@ Project ProjectOf(std::size_t count)
 void BM_ProjectSheetPdf(benchmark::State &state)
 {
     const Project project = ProjectOf(static_cast<std::size_t>(state.range(0)));
+    const catalogue::Catalogue shipped = files::LoadCatalogue(std::nullopt, std::nullopt).catalogue;
     for (auto _ : state) {
         const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
         benchmark::DoNotOptimize(
-            ui::ProjectSheetPdf(views::BuildProjectSheet(views::ProjectSheetDataOf(project, records))));
+            ui::ProjectSheetPdf(views::BuildProjectSheet(views::ProjectSheetDataOf(project, records, shipped))));
     }
 }
 BENCHMARK(BM_ProjectSheetPdf)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);

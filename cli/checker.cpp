@@ -287,7 +287,8 @@ int Run(const ProjectCommand &command, std::istream &, std::ostream &out, std::o
         }
     }
     if (command.report) {
-        const std::string html = views::ProjectReportHtml(project, records, file, Now(), views::Sha256Hex(bytes));
+        const std::string html =
+            views::ProjectReportHtml(project, records, CheckerCatalogue(), file, Now(), views::Sha256Hex(bytes));
         if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*command.report), html)) {
             err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*command.report) << "“: " << *reason
                 << '\n';

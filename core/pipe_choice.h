@@ -7,7 +7,13 @@
 // not know reads as typed by hand.
 #pragma once
 
+#include "core/catalogue.h"
+#include "core/input_field.h"
+
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dilatany {
 
@@ -21,5 +27,46 @@ struct PipeChoice {
 
     bool empty() const { return system.empty() && material.empty(); }
 };
+
+/// The choice's rows, found in a catalogue; a part typed over by hand (or
+/// never chosen) is null.
+struct ChosenRows {
+    const catalogue::System *system = nullptr;
+    const catalogue::PipeSize *size = nullptr;
+    const catalogue::Material *material = nullptr;
+    const catalogue::ArmConstant *arm = nullptr;
+    /// E as the material filled it in, at the temperature it belongs to.
+    std::optional<catalogue::ModulusReading> modulus;
+    bool strength = false;
+};
+
+/// E of the material at `tw` as a choice fills it in: the reading rounded to whole MPa.
+std::optional<catalogue::ModulusReading> FilledModulus(const catalogue::Material &material, double tw);
+
+/// The informative strength of a material as its box text, MPa, where one of
+/// the material dialogs' presets belongs to it (steel, polypropylene);
+/// nothing otherwise.
+std::optional<std::string_view> InformativeStrength(std::string_view materialKey);
+
+/// The box texts a choice writes, by box index, in the boxes' notation
+/// (decimal point): D and s as the catalogue writes them, α, E read at the
+/// water temperature `tw` (°C) and rounded to whole MPa, f only where
+/// `choice.strength` asks and the material has an informative preset.
+std::map<int, std::string> FilledTexts(const catalogue::Catalogue &known, const PipeChoice &choice, Shape shape,
+                                       double tw);
+
+/// The rows of `choice` that the boxes `texts` still hold: the pipe where D
+/// and s are the texts `filled` wrote, the material where α (and E, where
+/// the catalogue gives E) are, with its maker's arm constant and E read at
+/// `filledAt`; f counts where its box holds the informative strength filled
+/// in. A part typed over, or whose key the catalogue does not know, is null.
+ChosenRows KeptRows(const catalogue::Catalogue &known, const PipeChoice &choice,
+                    const std::map<int, std::string> &filled, double filledAt, const InputTexts &texts);
+
+/// The rows of a choice kept with its box texts (a project's compensator),
+/// read as a calculation window opened on those texts reads them: filled at
+/// the water temperature of the texts (where that is no number, E at the
+/// catalogue's first temperature).
+ChosenRows KeptRows(const catalogue::Catalogue &known, const PipeChoice &choice, const InputTexts &texts);
 
 } // namespace dilatany

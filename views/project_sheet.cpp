@@ -6,6 +6,7 @@
 #include "views/czech_number.h"
 #include "views/messages.h"
 #include "views/quantity_texts.h"
+#include "views/sheet_pipe.h"
 
 #include <algorithm>
 
@@ -168,6 +169,7 @@ ReportData CompensatorReportData(const ProjectSheetData &data, std::size_t n)
     report.record = entry.record;
     report.project = data.block;
     report.project.oznaceni = entry.mark;
+    report.pipe = entry.pipe;
     return report;
 }
 
@@ -222,7 +224,8 @@ ProjectSheet BuildProjectSheet(const ProjectSheetData &data)
     return sheet;
 }
 
-ProjectSheetData ProjectSheetDataOf(const Project &project, std::span<const CheckRecord> records)
+ProjectSheetData ProjectSheetDataOf(const Project &project, std::span<const CheckRecord> records,
+                                    const catalogue::Catalogue &known)
 {
     ProjectSheetData data;
     data.block = project.block;
@@ -230,7 +233,8 @@ ProjectSheetData ProjectSheetDataOf(const Project &project, std::span<const Chec
     const std::size_t count = std::min(project.compensators.size(), records.size());
     data.compensators.reserve(count);
     for (std::size_t n = 0; n < count; ++n)
-        data.compensators.push_back({project.compensators[n].mark, records[n]});
+        data.compensators.push_back(
+            {project.compensators[n].mark, records[n], SheetPipeOf(project.compensators[n].choice, known, records[n])});
     return data;
 }
 

@@ -5,6 +5,7 @@
 // through all of it.
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/check_record.h"
 #include "core/criterion.h"
 #include "core/project.h"
@@ -22,6 +23,9 @@ namespace dilatany::views {
 struct ProjectSheetEntry {
     std::string mark;   // "K3", what its sheet puts in the block's Označení
     CheckRecord record; // its texts calculated under the project's criterion
+    /// Its pipe and material as page 1 names them (SheetPipeOf); nothing:
+    /// the sheet has no such section.
+    std::optional<SheetPipe> pipe = {};
 };
 
 /// What the project's sheet is made from.
@@ -81,8 +85,10 @@ Sheet ProjectCover(const ProjectSheetData &data);
 ProjectSheet BuildProjectSheet(const ProjectSheetData &data);
 
 /// The block, the criterion and the compensators of a project with their
-/// records (CheckProject's, in the same order); where the sheet comes from
-/// and when are the caller's to fill in.
-ProjectSheetData ProjectSheetDataOf(const Project &project, std::span<const CheckRecord> records);
+/// records (CheckProject's, in the same order), each compensator's pipe and
+/// material found by its choice's keys in `known`; where the sheet comes
+/// from and when are the caller's to fill in.
+ProjectSheetData ProjectSheetDataOf(const Project &project, std::span<const CheckRecord> records,
+                                    const catalogue::Catalogue &known);
 
 } // namespace dilatany::views

@@ -189,10 +189,11 @@ std::string ProjectReportHtml(const ProjectSheetData &data)
     return ProjectReportHtml(BuildProjectSheet(data));
 }
 
-std::string ProjectReportHtml(const Project &project, std::span<const CheckRecord> records, const std::string &fileName,
-                              const std::string &when, const std::optional<std::string> &sha256)
+std::string ProjectReportHtml(const Project &project, std::span<const CheckRecord> records,
+                              const catalogue::Catalogue &known, const std::string &fileName, const std::string &when,
+                              const std::optional<std::string> &sha256)
 {
-    ProjectSheetData data = ProjectSheetDataOf(project, records);
+    ProjectSheetData data = ProjectSheetDataOf(project, records, known);
     data.fileName = fileName;
     data.when = when;
     data.sha256 = sha256;

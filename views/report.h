@@ -21,10 +21,11 @@ std::string ProjectReportHtml(const ProjectSheet &sheet);
 std::string ProjectReportHtml(const ProjectSheetData &data);
 
 /// The page of a project's sheet from what the checker has: the project, its
-/// records (CheckProject's), the project file as the user named it, the
-/// date and time of the calculation and, where known, the SHA-256 of the
-/// file's bytes.
-std::string ProjectReportHtml(const Project &project, std::span<const CheckRecord> records, const std::string &fileName,
-                              const std::string &when, const std::optional<std::string> &sha256 = std::nullopt);
+/// records (CheckProject's), the catalogue its choices' keys are found in,
+/// the project file as the user named it, the date and time of the
+/// calculation and, where known, the SHA-256 of the file's bytes.
+std::string ProjectReportHtml(const Project &project, std::span<const CheckRecord> records,
+                              const catalogue::Catalogue &known, const std::string &fileName, const std::string &when,
+                              const std::optional<std::string> &sha256 = std::nullopt);
 
 } // namespace dilatany::views

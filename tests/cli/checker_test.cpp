@@ -1101,6 +1101,47 @@ TEST_F(CheckerTest, project_report_is_the_projects_sheet_with_its_hash)
     EXPECT_EQ(over.status, kError);
 }
 
+// The checker finds each compensator's pipe and material in the shipped
+// catalogue, as a window finds them in the catalogue it reads.
+TEST_F(CheckerTest, project_report_names_each_compensators_pipe_and_material)
+{
+    const std::string project =
+        Write("stoupacka.dilatany", files::EncodeProject([] {
+                  Project p;
+                  Compensator riser;
+                  riser.mark = "S1";
+                  riser.texts = DefaultTexts(Shape::LBend);
+                  for (const auto &[key, text] : {std::pair<std::string_view, std::string_view>{"D", "40"},
+                                                  {"s", "5.5"},
+                                                  {"alpha", "0.00015"},
+                                                  {"E", "850"},
+                                                  {"tw", "70"}})
+                      riser.texts[FindFieldByKey(Shape::LBend, key)->index] = text;
+                  riser.choice = {"ppr-s32", "40x5.5", "ppr", "", false};
+                  Compensator typed = riser;
+                  typed.mark = "K2";
+                  typed.choice = {};
+                  Compensator gone = riser;
+                  gone.mark = "K3";
+                  gone.choice.size = "41x5.5";
+                  p.compensators = {riser, typed, gone};
+                  return p;
+              }()));
+    const std::string page = (m_dir / "stoupacka.html").string();
+    const Run run = Check({"project", "--report", page, project});
+    ASSERT_NE(run.status, kError) << run.err << run.out;
+    const std::string html = ReadAll(page);
+    const std::vector<std::string> cells = Cells(html);
+    const std::string material = "PP-R: α = 0,00015 1/K (S02, S20, S21, S23); E = 850 MPa při 23 °C (S02)";
+    EXPECT_TRUE(
+        HasRow(cells, {"Potrubí", "PP-R S 3,2 / PN 16, 40 × 5,5 (zdroje rozměrů: S01, S02)", "Materiál", material}));
+    EXPECT_TRUE(HasRow(cells, {"Potrubí", "zadáno ručně", "Materiál", "zadáno ručně"}));
+    EXPECT_TRUE(HasRow(cells, {"Potrubí", "ppr-s32, 41x5.5 – není v katalogu", "Materiál", material}));
+    // In the order of the project.
+    EXPECT_LT(html.find("40 × 5,5 (zdroje"), html.find("zadáno ručně"));
+    EXPECT_LT(html.find("zadáno ručně"), html.find("41x5.5"));
+}
+
 TEST_F(CheckerTest, report_takes_the_project_block_as_options_and_states_the_method)
 {
     const std::string in = ULoop("in.dat");

@@ -4,6 +4,7 @@
 #include "ui_test_support.h"
 
 #include "core/check_record.h"
+#include "files/catalogue_file.h"
 #include "files/project_file.h"
 #include "ui/controls.h"
 #include "ui/sheet/project_sheet_file.h"
@@ -197,6 +198,51 @@ private Q_SLOTS:
         QVERIFY(page.contains(QStringLiteral("Posouzení kompenzátoru K2 – L-kompenzátor")));
     }
 
+    // Each compensator's page 1 names its pipe and material: found in the
+    // catalogue the windows read (here with an office's file) when the
+    // project window writes the sheet, in the shipped one for a script.
+    void names_each_compensators_pipe_and_material_on_its_page()
+    {
+        if (!havePoppler())
+            QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed; scripts/install-deps.sh installs them");
+        Project project = Sample();
+        project.compensators.push_back(
+            {"S1", "", RiserTexts("40", "5.5"), {}, {"ppr-s32", "40x5.5", "ppr", "", false}});
+        project.compensators.push_back(
+            {"S2", "", RiserTexts("250", "22.7"), {}, {"ppr-s5", "250x22.7", "ppr", "", false}});
+        const QString file = saveProject(project);
+        const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
+        catalogue::Catalogue withOffice = Shipped();
+        std::vector<catalogue::Error> errors;
+        withOffice.Add("dilatany-katalog;1\ntrubka;ppr-s5;250;22.7;S01\n", "kancelar.csv", catalogue::Origin::Office,
+                       errors);
+        QVERIFY(errors.empty());
+
+        const QString fromWindow = m_temp->filePath(QStringLiteral("okno.pdf"));
+        QCOMPARE(WriteProjectSheetPdf(project, records, withOffice, fromWindow, file), std::nullopt);
+        const QString fromScript = m_temp->filePath(QStringLiteral("skript.pdf"));
+        QCOMPARE(WriteProjectSheet(file, fromScript), std::nullopt);
+
+        const QString riser = QStringLiteral("Potrubí PP-R S 3,2 / PN 16, 40 × 5,5 (zdroje rozměrů: S01, S02)");
+        const QString office = QStringLiteral("Potrubí PP-R S 5 / PN 10, 250 × 22,7 (zdroje rozměrů: S01)");
+        const QString gone = QStringLiteral("Potrubí ppr-s5, 250x22.7 – není v katalogu");
+        const QString material = QStringLiteral("Materiál PP-R: α = 0,00015 1/K");
+        const QString typed = QStringLiteral("Potrubí zadáno ručně Materiál zadáno ručně");
+        const struct {
+            QString pdf;
+            QString s2;
+        } writers[] = {{fromWindow, office}, {fromScript, gone}};
+        for (const auto &writer : writers) {
+            const QStringList k1 = PartPages(writer.pdf, "K1"), s1 = PartPages(writer.pdf, "S1"),
+                              s2 = PartPages(writer.pdf, "S2");
+            QVERIFY2(k1.join(' ').contains(typed), qPrintable(k1.join(' ')));
+            QVERIFY2(s1.value(0).contains(riser), qPrintable(s1.join(' ')));
+            QVERIFY(s1.value(0).contains(material));
+            QVERIFY2(s2.value(0).contains(writer.s2), qPrintable(s2.join(' ')));
+            QVERIFY(s2.value(0).contains(material));
+        }
+    }
+
     void refuses_what_it_cannot_read_or_write_data()
     {
         QTest::addColumn<QString>("project");
@@ -240,18 +286,19 @@ private Q_SLOTS:
         const QString file = saveProject(project);
         const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
 
-        const views::ProjectSheetData saved = ProjectSheetDataNow(project, records, file);
+        const catalogue::Catalogue &known = Shipped();
+        const views::ProjectSheetData saved = ProjectSheetDataNow(project, records, known, file);
         QCOMPARE(saved.fileName, QDir::toNativeSeparators(file).toStdString());
         QCOMPARE(saved.sha256, views::Sha256Hex(readAll(file).toStdString()));
         QCOMPARE(saved.compensators.size(), project.compensators.size());
 
         Project edited = project;
         edited.compensators[0].texts[FindFieldByKey(Shape::ULoop, "L2")->index] = "1600";
-        const views::ProjectSheetData unsaved = ProjectSheetDataNow(edited, records, file);
+        const views::ProjectSheetData unsaved = ProjectSheetDataNow(edited, records, known, file);
         QCOMPARE(unsaved.sha256, std::nullopt);
         QCOMPARE(unsaved.noHash, std::string("projekt se liší od svého souboru (změny nejsou uloženy)"));
 
-        const views::ProjectSheetData never = ProjectSheetDataNow(project, records, std::nullopt);
+        const views::ProjectSheetData never = ProjectSheetDataNow(project, records, known, std::nullopt);
         QCOMPARE(never.fileName, std::nullopt);
         QCOMPARE(never.sha256, std::nullopt);
         QCOMPARE(views::CompensatorReportData(never, 0).noHash, std::string("projekt není uložen v souboru"));
@@ -260,6 +307,43 @@ private Q_SLOTS:
 private:
     // QSKIP ends only the function it stands in: each test asks this and skips itself.
     static bool havePoppler() { return *DILATANY_PDFINFO && *DILATANY_PDFTOTEXT; }
+
+    static const catalogue::Catalogue &Shipped()
+    {
+        static const catalogue::Catalogue shipped = files::LoadCatalogue(std::nullopt, std::nullopt).catalogue;
+        return shipped;
+    }
+
+    // An L-bend riser of PP-R between 10 °C and 70 °C, its D and s and PP-R's
+    // α and E as a choice fills them in.
+    static InputTexts RiserTexts(std::string diameter, std::string wall)
+    {
+        InputTexts texts = DefaultTexts(Shape::LBend);
+        for (const auto &[key, text] : {std::pair<std::string_view, std::string>{"D", diameter},
+                                        {"s", wall},
+                                        {"alpha", "0.00015"},
+                                        {"E", "850"},
+                                        {"tw", "70"},
+                                        {"tm", "10"}})
+            texts[FindFieldByKey(Shape::LBend, key)->index] = text;
+        return texts;
+    }
+
+    // The pages of the part headed by the compensator `mark`, each on one
+    // line with its blanks squeezed.
+    static QStringList PartPages(const QString &pdf, const char *mark)
+    {
+        const QString heading = QStringLiteral("Posouzení kompenzátoru %1 –").arg(QLatin1String(mark));
+        QStringList part;
+        for (const QString &page : Pages(pdf)) {
+            const QString text = page.simplified();
+            if (text.contains(QStringLiteral("Posouzení kompenzátor")) && !part.isEmpty() && !text.contains(heading))
+                break;
+            if (text.contains(heading) || !part.isEmpty())
+                part << text;
+        }
+        return part;
+    }
 
     static Project Sample()
     {

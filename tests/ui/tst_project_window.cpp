@@ -499,8 +499,8 @@ private Q_SLOTS:
         // The riser: PP-R S 3,2 / PN 16, 40 × 5,5, its boxes as the dialog filled them.
         const PipeChoice riser{"ppr-s32", "40x5.5", "ppr", "", false};
         InputTexts texts = DefaultTexts(Shape::LBend);
-        for (const auto &[index, text] : ChoiceTexts(m_fixture.windows->catalogue(), riser, Shape::LBend, 90))
-            texts[index] = text.toStdString();
+        for (const auto &[index, text] : FilledTexts(m_fixture.windows->catalogue(), riser, Shape::LBend, 90))
+            texts[index] = text;
         Project project;
         project.compensators = {Row("S1", texts)};
         project.compensators[0].choice = riser;

@@ -6,10 +6,12 @@
 #include "core/project.h"
 #include "core/shape.h"
 #include "tests/views/markup.h"
+#include "views/catalogue_text.h"
 #include "views/czech_number.h"
 #include "views/project_sheet.h"
 #include "views/report.h"
 #include "views/sha256.h"
+#include "views/sheet_pipe.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,45 @@ ProjectSheetData SampleProject()
         Entry("", Texts(Shape::ULoop, {{"D", "0"}})),
     };
     return data;
+}
+
+// The rows of PP-R S 3,2 / PN 16, 40 × 5,5 and of its material with one
+// maker's arm rule, as a catalogue file gives them.
+const catalogue::Catalogue &RiserCatalogue()
+{
+    static const catalogue::Catalogue known = [] {
+        catalogue::Catalogue c;
+        std::vector<catalogue::Error> errors;
+        c.Add("dilatany-katalog;1\n"
+              "zdroj;S01;Výrobce: list trubek;https://example.org/trubky;D, s, α, E\n"
+              "material;ppr;PP-R\n"
+              "alfa;ppr;0.00015;S01\n"
+              "modul;ppr;23;850;S01\n"
+              "rameno;ppr;valrom;Valrom;30;2L;S01\n"
+              "system;ppr-s32;PP-R;S 3,2 / PN 16;ppr\n"
+              "trubka;ppr-s32;40;5.5;S01\n",
+              "katalog.csv", catalogue::Origin::Shipped, errors);
+        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0].reason);
+        return c;
+    }();
+    return known;
+}
+
+// An L-bend riser of PP-R 40 × 5,5 between 10 °C and 70 °C, legs 6 m and
+// 1.2 m, its boxes as the choice filled them: the 1.2 m leg is shorter
+// than Valrom's rule asks while the stress check passes.
+InputTexts RiserTexts()
+{
+    return Texts(Shape::LBend, {{"D", "40"},
+                                {"s", "5.5"},
+                                {"alpha", "0.00015"},
+                                {"E", "850"},
+                                {"f", "27"},
+                                {"tw", "70"},
+                                {"tm", "10"},
+                                {"L1", "6"},
+                                {"L2", "1.2"},
+                                {"R", "40"}});
 }
 
 const SheetTable *SummaryTable(const Sheet &cover)
@@ -330,7 +371,7 @@ TEST(ProjectReportHtml, of_a_project_as_the_checker_has_it_takes_its_block_crite
                             {"K2", "", DefaultTexts(Shape::LBend), {}, {}}};
     const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
 
-    const ProjectSheetData data = ProjectSheetDataOf(project, records);
+    const ProjectSheetData data = ProjectSheetDataOf(project, records, RiserCatalogue());
     EXPECT_EQ(data.block, project.block);
     EXPECT_EQ(data.criterion, Criterion::Stricter);
     ASSERT_EQ(data.compensators.size(), 2u);
@@ -342,11 +383,124 @@ TEST(ProjectReportHtml, of_a_project_as_the_checker_has_it_takes_its_block_crite
     named.fileName = "teplovod.dilatany";
     named.when = "2026-12-11 10:15:00";
     named.sha256 = Sha256Hex("bytes");
-    const std::string html =
-        ProjectReportHtml(project, records, "teplovod.dilatany", "2026-12-11 10:15:00", Sha256Hex("bytes"));
+    const std::string html = ProjectReportHtml(project, records, RiserCatalogue(), "teplovod.dilatany",
+                                               "2026-12-11 10:15:00", Sha256Hex("bytes"));
     EXPECT_EQ(html, ProjectReportHtml(named));
     EXPECT_NE(html.find("Kritérium posouzení: přísnější z obou."), std::string::npos);
     EXPECT_NE(html.find("teplovod.dilatany"), std::string::npos);
+}
+
+struct PipeCase {
+    const char *name;
+    PipeChoice choice;
+    std::vector<std::pair<std::string_view, std::string>> typed; // boxes typed over
+    std::string pipe;
+    std::string material;
+    std::string armRule; // its beginning; empty: no rule
+};
+
+TEST(SheetPipeOf, names_the_rows_a_compensator_keeps_and_says_what_was_typed_or_is_gone)
+{
+    const std::string riserPipe = "PP-R S 3,2 / PN 16, 40 × 5,5 (zdroje rozměrů: S01)";
+    const std::string riserMaterial = "PP-R: α = 0,00015 1/K (S01); E = 850 MPa při 23 °C (S01)";
+    const PipeChoice riser{"ppr-s32", "40x5.5", "ppr", "", false};
+    const PipeCase cases[] = {
+        {"chosen and kept", riser, {}, riserPipe, riserMaterial, "Pozor: pravidlo výrobců (Valrom, C = 30): L2 = "},
+        {"no choice", {}, {}, "zadáno ručně", "zadáno ručně", ""},
+        {"D typed over", riser, {{"D", "42"}}, "zadáno ručně", riserMaterial, "Pozor: pravidlo výrobců (Valrom"},
+        {"s typed over", riser, {{"s", "5.6"}}, "zadáno ručně", riserMaterial, "Pozor: pravidlo výrobců (Valrom"},
+        {"E typed over: no rule without the material", riser, {{"E", "851"}}, riserPipe, "zadáno ručně", ""},
+        {"water at 20 °C: the rule holds and does not warn",
+         riser,
+         {{"tw", "20"}},
+         riserPipe,
+         riserMaterial,
+         "pravidlo výrobců (Valrom, C = 30): L2 = "},
+        {"a system no longer in the catalogue",
+         {"ppr-s99", "40x5.5", "ppr", "", false},
+         {},
+         "ppr-s99, 40x5.5 – není v katalogu",
+         riserMaterial,
+         "Pozor: pravidlo výrobců (Valrom"},
+        {"a size no longer in the catalogue",
+         {"ppr-s32", "50x6.9", "", "", false},
+         {},
+         "ppr-s32, 50x6.9 – není v katalogu",
+         "zadáno ručně",
+         ""},
+        {"a material no longer in the catalogue",
+         {"", "", "pvdf", "", false},
+         {},
+         "zadáno ručně",
+         "pvdf – není v katalogu",
+         ""},
+        {"a maker no longer in the catalogue",
+         {"ppr-s32", "40x5.5", "ppr", "aquatherm", false},
+         {},
+         riserPipe,
+         riserMaterial,
+         "pravidlo výrobce aquatherm – není v katalogu"},
+    };
+    for (const PipeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        InputTexts texts = RiserTexts();
+        for (const auto &[key, text] : c.typed)
+            texts[FindFieldByKey(Shape::LBend, key)->index] = text;
+        const SheetPipe pipe = SheetPipeOf(c.choice, RiserCatalogue(), ComputeCheck(texts));
+        EXPECT_EQ(pipe.pipe, c.pipe);
+        EXPECT_EQ(pipe.material, c.material);
+        EXPECT_EQ(pipe.armRule.substr(0, c.armRule.size()), c.armRule);
+        EXPECT_EQ(pipe.armRule.empty(), c.armRule.empty()) << pipe.armRule;
+        EXPECT_EQ(pipe.armRuleWarns, c.armRule.starts_with("Pozor"));
+        EXPECT_TRUE(pipe.strength.empty());
+    }
+}
+
+TEST(SheetPipeOf, notes_the_informative_strength_only_where_its_box_still_holds_it)
+{
+    const PipeChoice withStrength{"ppr-s32", "40x5.5", "ppr", "", true};
+    InputTexts texts = RiserTexts();
+    EXPECT_EQ(SheetPipeOf(withStrength, RiserCatalogue(), ComputeCheck(texts)).strength, kInformativeStrength);
+    texts[FindFieldByKey(Shape::LBend, "f")->index] = "20";
+    EXPECT_EQ(SheetPipeOf(withStrength, RiserCatalogue(), ComputeCheck(texts)).strength, "");
+}
+
+using Row = std::pair<std::string, std::string>;
+
+// Rows of page 1's section "Potrubí a materiál", caption and text.
+std::vector<std::pair<std::string, std::string>> PipeSection(const Sheet &sheet)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const SheetSection &section : sheet.sections)
+        if (section.title == "Potrubí a materiál" && !section.newPage)
+            for (const auto &row : std::get<SheetTable>(section.items.at(0)).rows)
+                rows.emplace_back(row.at(0).Text(), row.at(1).Text());
+    return rows;
+}
+
+TEST(ProjectSheet, each_compensator_names_its_pipe_and_material_on_its_page_1)
+{
+    Project project;
+    project.block = Block();
+    project.compensators = {{"S1", "", RiserTexts(), {}, {"ppr-s32", "40x5.5", "ppr", "", false}},
+                            {"K2", "", DefaultTexts(Shape::ULoop), {}, {}}};
+    const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
+    const ProjectSheetData data = ProjectSheetDataOf(project, records, RiserCatalogue());
+    ASSERT_EQ(data.compensators.size(), 2u);
+    EXPECT_EQ(CompensatorReportData(data, 0).pipe.value().pipe, "PP-R S 3,2 / PN 16, 40 × 5,5 (zdroje rozměrů: S01)");
+
+    const ProjectSheet sheet = BuildProjectSheet(data);
+    const auto riser = PipeSection(sheet.compensators.at(0));
+    ASSERT_EQ(riser.size(), 3u);
+    EXPECT_EQ(riser[0], Row("Potrubí", data.compensators[0].pipe->pipe));
+    EXPECT_EQ(riser[1].first, "Materiál");
+    EXPECT_EQ(riser[2].first, "Pravidlo výrobců");
+    const auto typed = PipeSection(sheet.compensators.at(1));
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[0], Row("Potrubí", "zadáno ručně"));
+    EXPECT_EQ(typed[1], Row("Materiál", "zadáno ručně"));
+    // A compensator's page names its pipe; the single sheet of a set does so only where a window chose one.
+    EXPECT_NE(ProjectReportHtml(sheet).find("PP-R S 3,2 / PN 16, 40 × 5,5 (zdroje rozměrů: S01)"), std::string::npos);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/catalogue/pipe_choice.h"
 
-#include "core/material_preset.h"
 #include "files/catalogue_file.h"
 #include "ui/controls.h"
 #include "ui/program_settings.h"
@@ -9,9 +8,6 @@
 
 #include <QDir>
 #include <QStandardPaths>
-
-#include <charconv>
-#include <cmath>
 
 namespace dilatany::ui {
 namespace {
@@ -23,60 +19,7 @@ QString MakerKey(std::string_view material)
     return QStringLiteral("katalog/vyrobce/") + QString::fromUtf8(material.data(), qsizetype(material.size()));
 }
 
-// The shortest plain decimal that reads back as the double: "0.00015".
-QString PlainDecimal(double value)
-{
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return QString::fromLatin1(buf, res.ptr - buf);
-}
-
-int BoxOf(Shape shape, Quantity quantity)
-{
-    const InputField *field = FindFieldByKey(shape, QuantityKey(quantity));
-    return field ? field->index : -1;
-}
-
 } // namespace
-
-std::optional<catalogue::ModulusReading> FilledModulus(const catalogue::Material &material, double tw)
-{
-    std::optional<catalogue::ModulusReading> reading = catalogue::ModulusAt(material, tw);
-    if (reading)
-        reading->modulus = std::round(reading->modulus);
-    return reading;
-}
-
-std::optional<std::string_view> InformativeStrength(std::string_view materialKey)
-{
-    if (materialKey == "ocel")
-        return kSteel.strength;
-    if (materialKey == "ppr")
-        return kPolypropylene.strength;
-    return std::nullopt;
-}
-
-std::map<int, QString> ChoiceTexts(const catalogue::Catalogue &known, const PipeChoice &choice, Shape shape, double tw)
-{
-    std::map<int, QString> texts;
-    auto put = [&](Quantity quantity, const QString &text) {
-        if (const int box = BoxOf(shape, quantity); box >= 0)
-            texts[box] = text;
-    };
-    if (const catalogue::PipeSize *size = known.FindSize(choice.system, choice.size)) {
-        put(Quantity::D, QString::fromStdString(size->diameterText));
-        put(Quantity::s, QString::fromStdString(size->wallText));
-    }
-    if (const catalogue::Material *material = known.FindMaterial(choice.material)) {
-        if (material->alpha)
-            put(Quantity::alpha, PlainDecimal(*material->alpha));
-        if (const auto modulus = FilledModulus(*material, tw))
-            put(Quantity::E, PlainDecimal(modulus->modulus));
-        if (const auto strength = InformativeStrength(material->key); strength && choice.strength)
-            put(Quantity::f, QString::fromUtf8(strength->data(), qsizetype(strength->size())));
-    }
-    return texts;
-}
 
 std::filesystem::path UserCatalogueFile()
 {

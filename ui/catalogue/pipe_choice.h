@@ -12,38 +12,11 @@
 #include <QString>
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dilatany::ui {
-
-/// The choice's rows, found in a catalogue; a part typed over by hand (or
-/// never chosen) is null.
-struct ChosenRows {
-    const catalogue::System *system = nullptr;
-    const catalogue::PipeSize *size = nullptr;
-    const catalogue::Material *material = nullptr;
-    const catalogue::ArmConstant *arm = nullptr;
-    /// E as the material filled it in, at the temperature it belongs to.
-    std::optional<catalogue::ModulusReading> modulus;
-    bool strength = false;
-};
-
-/// The box texts a choice writes, by box index, in the window's notation
-/// (decimal point): D and s as the catalogue writes them, α, E read at the
-/// water temperature `tw` (°C) and rounded to whole MPa, f only where
-/// `choice.strength` asks and the material has an informative preset.
-std::map<int, QString> ChoiceTexts(const catalogue::Catalogue &known, const PipeChoice &choice, Shape shape, double tw);
-
-/// E of the material at `tw` as a choice fills it in: the reading rounded to whole MPa.
-std::optional<catalogue::ModulusReading> FilledModulus(const catalogue::Material &material, double tw);
-
-/// The informative strength of a material as its box text, MPa, where one of
-/// the material dialogs' presets belongs to it (steel, polypropylene);
-/// nothing otherwise.
-std::optional<std::string_view> InformativeStrength(std::string_view materialKey);
 
 /// The catalogue the windows share: the shipped one, then the user's file
 /// `katalog.csv` in the program's configuration folder, then the office's

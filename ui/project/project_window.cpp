@@ -779,8 +779,9 @@ void ProjectWindow::onSheet()
                {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}},
               QStringLiteral("pdf"),
               offeredName(QStringLiteral("pdf"))},
-             QStringLiteral("protokol"),
-             [&](const QString &fileName) { return WriteProjectSheetPdf(m_project, m_records, fileName, m_fileName); });
+             QStringLiteral("protokol"), [&](const QString &fileName) {
+                 return WriteProjectSheetPdf(m_project, m_records, m_windows.catalogue(), fileName, m_fileName);
+             });
 }
 
 void ProjectWindow::onLoadsTable()

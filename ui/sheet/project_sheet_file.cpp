@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sheet/project_sheet_file.h"
 
+#include "files/catalogue_file.h"
 #include "files/output_file.h"
 #include "files/project_file.h"
 #include "ui/controls.h"
@@ -60,9 +61,10 @@ std::string_view Bytes(const QByteArray &bytes)
 } // namespace
 
 views::ProjectSheetData ProjectSheetDataNow(const Project &project, const std::vector<CheckRecord> &records,
+                                            const catalogue::Catalogue &known,
                                             const std::optional<QString> &projectFile)
 {
-    views::ProjectSheetData data = views::ProjectSheetDataOf(project, records);
+    views::ProjectSheetData data = views::ProjectSheetDataOf(project, records, known);
     data.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     if (projectFile) {
         data.fileName = QDir::toNativeSeparators(*projectFile).toStdString();
@@ -72,10 +74,11 @@ views::ProjectSheetData ProjectSheetDataNow(const Project &project, const std::v
 }
 
 std::optional<QString> WriteProjectSheetPdf(const Project &project, const std::vector<CheckRecord> &records,
-                                            const QString &fileName, const std::optional<QString> &projectFile)
+                                            const catalogue::Catalogue &known, const QString &fileName,
+                                            const std::optional<QString> &projectFile)
 {
     const QByteArray pdf =
-        ProjectSheetPdf(views::BuildProjectSheet(ProjectSheetDataNow(project, records, projectFile)));
+        ProjectSheetPdf(views::BuildProjectSheet(ProjectSheetDataNow(project, records, known, projectFile)));
     return Save(fileName, Bytes(pdf));
 }
 
@@ -89,8 +92,9 @@ std::optional<QString> WriteProjectSheet(const QString &project, const QString &
         return QStringLiteral("„%1“ je soubor projektu; protokol zapište do jiného souboru.")
             .arg(QDir::toNativeSeparators(output));
     const Project &loaded = std::get<Project>(read);
+    const catalogue::Catalogue shipped = files::LoadCatalogue(std::nullopt, std::nullopt).catalogue;
     const views::ProjectSheet sheet =
-        views::BuildProjectSheet(ProjectSheetDataNow(loaded, CheckProject(loaded, loaded.criterion), project));
+        views::BuildProjectSheet(ProjectSheetDataNow(loaded, CheckProject(loaded, loaded.criterion), shipped, project));
     if (IsHtml(output))
         return Save(output, views::ProjectReportHtml(sheet));
     return Save(output, Bytes(ProjectSheetPdf(sheet)));

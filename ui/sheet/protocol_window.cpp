@@ -12,10 +12,10 @@
 #include "ui/sheet/protocol_pdf.h"
 #include "ui/sheet/remembered_block.h"
 #include "ui/user_dialogs.h"
-#include "views/catalogue_text.h"
 #include "views/escape.h"
 #include "views/report.h"
 #include "views/sha256.h"
+#include "views/sheet_pipe.h"
 #include "views/svg_chart.h"
 
 #include <QAction>
@@ -169,26 +169,6 @@ void ProtocolWindow::onFieldEdited()
         RememberBlock(projectBlock());
 }
 
-namespace {
-
-// Page 1's words on where the pipe and the material came from.
-views::SheetPipe PipeLines(const CheckRecord &record, const ChosenRows &rows)
-{
-    views::SheetPipe pipe;
-    pipe.pipe = views::SheetPipeLine(rows.size, rows.system);
-    pipe.material = views::SheetMaterialLine(rows.material, rows.modulus);
-    if (rows.strength)
-        pipe.strength = std::string(views::kInformativeStrength);
-    if (const auto rule = ArmRuleOf(record, rows)) {
-        const bool passes = record.judgement.governing.Passes();
-        pipe.armRule = views::ArmRuleSentence(*rule, passes);
-        pipe.armRuleWarns = passes && !rule->passes();
-    }
-    return pipe;
-}
-
-} // namespace
-
 views::ReportData ProtocolWindow::sheetData() const
 {
     const InputTexts texts = m_source.inputTexts();
@@ -207,7 +187,7 @@ views::ReportData ProtocolWindow::sheetData() const
     // the sheet the checker writes for its set; one that did names both, each
     // as chosen or "zadáno ručně" where it was typed over.
     if (m_source.everChosen())
-        sheet.pipe = PipeLines(sheet.record, m_source.chosenRows());
+        sheet.pipe = views::SheetPipeOf(m_source.chosenRows(), sheet.record);
     return sheet;
 }
 

@@ -628,36 +628,9 @@ QString CalculationWindow::withChoice(const std::string &text) const
 
 ChosenRows CalculationWindow::chosenRows() const
 {
-    ChosenRows rows;
     if (!m_everChosen)
-        return rows;
-    const auto kept = [this](std::initializer_list<Quantity> quantities) {
-        for (Quantity quantity : quantities) {
-            const InputField *field = FindFieldByKey(m_layout.shape, QuantityKey(quantity));
-            const auto filled = field ? m_filled.find(field->index) : m_filled.end();
-            if (filled == m_filled.end() || m_boxes.at(field->index)->text() != filled->second)
-                return false;
-        }
-        return true;
-    };
-    const catalogue::Catalogue &known = m_windows.catalogue();
-    if (kept({Quantity::D, Quantity::s})) {
-        rows.system = known.FindSystem(m_choice.system);
-        rows.size = known.FindSize(m_choice.system, m_choice.size);
-    }
-    const catalogue::Material *material = known.FindMaterial(m_choice.material);
-    // A material without E in the catalogue leaves E the designer's; α alone decides.
-    const bool withModulus = material && !material->moduli.empty();
-    if (material && kept(withModulus ? std::initializer_list<Quantity>{Quantity::alpha, Quantity::E}
-                                     : std::initializer_list<Quantity>{Quantity::alpha})) {
-        rows.material = material;
-        rows.arm = known.FindArmConstant(material->key, m_choice.maker);
-        rows.modulus = FilledModulus(*material, m_filledAt);
-        const InputField *f = FindFieldByKey(m_layout.shape, QuantityKey(Quantity::f));
-        rows.strength =
-            m_choice.strength && f && m_filled.count(f->index) && m_boxes.at(f->index)->text() == m_filled.at(f->index);
-    }
-    return rows;
+        return {};
+    return KeptRows(m_windows.catalogue(), m_choice, m_filled, m_filledAt, inputTexts());
 }
 
 double CalculationWindow::waterTemperature() const
@@ -687,7 +660,7 @@ PipeChoice CalculationWindow::keptPipeChoice() const
 void CalculationWindow::restorePipeChoice(const PipeChoice &choice)
 {
     m_filledAt = waterTemperature();
-    m_filled = ChoiceTexts(m_windows.catalogue(), choice, m_layout.shape, m_filledAt);
+    m_filled = FilledTexts(m_windows.catalogue(), choice, m_layout.shape, m_filledAt);
     m_choice = choice;
     m_everChosen = !choice.system.empty() || !choice.material.empty();
     if (!anyResultShown())
@@ -712,12 +685,12 @@ void CalculationWindow::openPipeDialog()
     if (!chosen->material.empty() && !chosen->maker.empty())
         RememberMaker(chosen->material, chosen->maker);
     m_filledAt = waterTemperature();
-    const std::map<int, QString> texts = ChoiceTexts(m_windows.catalogue(), *chosen, m_layout.shape, m_filledAt);
+    const std::map<int, std::string> texts = FilledTexts(m_windows.catalogue(), *chosen, m_layout.shape, m_filledAt);
     m_choice = *chosen;
     m_everChosen = true;
     m_filled = texts;
     for (const auto &[index, text] : texts)
-        setInputText(index, text);
+        setInputText(index, QString::fromStdString(text));
     if (!anyResultShown())
         setBeamStatus(withChoice({}), false);
     else

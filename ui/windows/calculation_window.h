@@ -272,7 +272,7 @@ private:
     bool m_everChosen = false;
     // The texts the choice wrote, by box index: a box that no longer holds
     // its text has been typed over.
-    std::map<int, QString> m_filled;
+    std::map<int, std::string> m_filled;
     double m_filledAt = 0; // the water temperature E was read at, °C
     Source *m_source = nullptr;
     DesignWindows *m_design = nullptr;
