@@ -46,7 +46,7 @@ public:
         refuse(title + QStringLiteral(": ") + text);
     }
     bool choosePrinter(QWidget *, QPrinter &) override { return refuse(QStringLiteral("Tisk")); }
-    std::optional<PipeChoice> choosePipe(QWidget *, const catalogue::Catalogue &, const PipeChoice &) override
+    std::optional<PipeChoice> choosePipe(QWidget *, SharedCatalogue &, const PipeChoice &) override
     {
         return refuse(QStringLiteral("Potrubí a materiál")), std::nullopt;
     }

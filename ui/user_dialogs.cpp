@@ -198,10 +198,9 @@ bool QtUserDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
 #endif
 }
 
-std::optional<PipeChoice> QtUserDialogs::choosePipe(QWidget *parent, const catalogue::Catalogue &known,
-                                                    const PipeChoice &current)
+std::optional<PipeChoice> QtUserDialogs::choosePipe(QWidget *parent, SharedCatalogue &known, const PipeChoice &current)
 {
-    PipeDialog dialog(parent, known, current);
+    PipeDialog dialog(parent, known, current, *this);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

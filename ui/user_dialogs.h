@@ -72,8 +72,10 @@ public:
     virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
 
     /// The dialog "Potrubí a materiál", opened on `current`: the pipe and
-    /// material chosen from `known`, or nothing when it was cancelled.
-    virtual std::optional<PipeChoice> choosePipe(QWidget *parent, const catalogue::Catalogue &known,
+    /// material chosen from `known`, or nothing when it was cancelled. The
+    /// dialog reads `known` again when the user changes the office's file,
+    /// and asks for that file through these dialogs.
+    virtual std::optional<PipeChoice> choosePipe(QWidget *parent, SharedCatalogue &known,
                                                  const PipeChoice &current) = 0;
 };
 
@@ -88,8 +90,7 @@ public:
                                   const QStringList &items) override;
     void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
-    std::optional<PipeChoice> choosePipe(QWidget *parent, const catalogue::Catalogue &known,
-                                         const PipeChoice &current) override;
+    std::optional<PipeChoice> choosePipe(QWidget *parent, SharedCatalogue &known, const PipeChoice &current) override;
 
     /// Sets up a file dialog for the request: title, directory, filters, the
     /// file name offered. Qt's own dialog is used rather than the desktop's, so that it

@@ -22,22 +22,6 @@ WindowRegistry::~WindowRegistry()
     delete m_main.data();
 }
 
-const catalogue::Catalogue &WindowRegistry::catalogue()
-{
-    if (!m_catalogue)
-        m_catalogue = std::make_unique<ProgramCatalogue>(LoadProgramCatalogue());
-    return m_catalogue->catalogue;
-}
-
-std::vector<catalogue::Error> WindowRegistry::takeCatalogueErrors()
-{
-    catalogue();
-    if (m_catalogueErrorsTaken)
-        return {};
-    m_catalogueErrorsTaken = true;
-    return m_catalogue->errors;
-}
-
 Form1 *WindowRegistry::openMain()
 {
     return ShowSingle(m_main, [this] { return new Form1(*this); });

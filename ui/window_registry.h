@@ -40,10 +40,13 @@ public:
 
     /// The catalogue of pipes and materials every window chooses from, read
     /// when first asked for.
-    const catalogue::Catalogue &catalogue();
+    const catalogue::Catalogue &catalogue() { return m_catalogue.catalogue(); }
     /// What was refused in reading it, handed out once: a file named in a
     /// message once is not named again on every opening of the dialog.
-    std::vector<catalogue::Error> takeCatalogueErrors();
+    std::vector<catalogue::Error> takeCatalogueErrors() { return m_catalogue.takeErrors(); }
+    /// The same catalogue, which the dialog "Potrubí a materiál" reads again
+    /// when the user changes the office's file.
+    SharedCatalogue &sharedCatalogue() { return m_catalogue; }
 
     /// Each open...() creates the window with its default contents when it is
     /// not open, shows it and makes it the active window; an open window is
@@ -60,8 +63,7 @@ public:
 private:
     UserDialogs &m_dialogs;
     CriterionSetting m_criterion;
-    std::unique_ptr<ProgramCatalogue> m_catalogue;
-    bool m_catalogueErrorsTaken = false;
+    SharedCatalogue m_catalogue;
     QPointer<Form1> m_main;
     QPointer<ProjectWindow> m_project;
     // By shape, in the order of the enumeration.

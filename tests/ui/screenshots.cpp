@@ -64,7 +64,7 @@ public:
     void showMessage(QWidget *, MessageIcon, const QString &title, const QString &) override { refuse(title); }
     bool choosePrinter(QWidget *, QPrinter &) override { return refuse(QStringLiteral("Tisk")); }
     /// The dialog "Potrubí a materiál" answers `pipe` where one is set.
-    std::optional<PipeChoice> choosePipe(QWidget *, const catalogue::Catalogue &, const PipeChoice &) override
+    std::optional<PipeChoice> choosePipe(QWidget *, SharedCatalogue &, const PipeChoice &) override
     {
         if (!pipe)
             refuse(QStringLiteral("Potrubí a materiál"));
@@ -259,7 +259,7 @@ int main(int argc, char *argv[])
         // 1.2 m: the dialog, and the window with the makers' rule on its line.
         const PipeChoice riser{"ppr-s32", "40x5.5", "ppr", "valrom", false};
         {
-            PipeDialog dialog(nullptr, windows.catalogue(), riser);
+            PipeDialog dialog(nullptr, windows.sharedCatalogue(), riser, dialogs);
             dialog.show();
             ok &= Save(&dialog, folder, QStringLiteral("navrh-potrubi.png"));
         }

@@ -145,14 +145,14 @@ bool ScriptedDialogs::choosePrinter(QWidget *, QPrinter &printer)
 
 namespace dilatany::ui::testing {
 
-std::optional<PipeChoice> ScriptedDialogs::choosePipe(QWidget *parent, const catalogue::Catalogue &known,
+std::optional<PipeChoice> ScriptedDialogs::choosePipe(QWidget *parent, SharedCatalogue &known,
                                                       const PipeChoice &current)
 {
     const auto answer =
         take({DialogKind::Pipe, QStringLiteral("Potrubí a materiál"), {}, MessageIcon::Information, {}});
     if (!answer || !answer->choose)
         return std::nullopt;
-    PipeDialog dialog(parent, known, current);
+    PipeDialog dialog(parent, known, current, *this);
     answer->choose(dialog);
     return dialog.choice();
 }

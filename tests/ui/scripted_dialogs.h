@@ -65,8 +65,7 @@ public:
                                   const QStringList &items) override;
     void showMessage(QWidget *parent, MessageIcon icon, const QString &title, const QString &text) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
-    std::optional<PipeChoice> choosePipe(QWidget *parent, const catalogue::Catalogue &known,
-                                         const PipeChoice &current) override;
+    std::optional<PipeChoice> choosePipe(QWidget *parent, SharedCatalogue &known, const PipeChoice &current) override;
 
 private:
     struct Answer {

@@ -77,8 +77,7 @@ public:
         m_real.showMessage(parent, icon, title, text);
     }
     bool choosePrinter(QWidget *parent, QPrinter &printer) override { return m_real.choosePrinter(parent, printer); }
-    std::optional<PipeChoice> choosePipe(QWidget *parent, const catalogue::Catalogue &known,
-                                         const PipeChoice &current) override
+    std::optional<PipeChoice> choosePipe(QWidget *parent, SharedCatalogue &known, const PipeChoice &current) override
     {
         return m_real.choosePipe(parent, known, current);
     }

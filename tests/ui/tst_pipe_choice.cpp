@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace dilatany;
 using namespace dilatany::ui;
@@ -278,7 +279,7 @@ private Q_SLOTS:
     void the_dialog_offers_a_systems_sizes_and_its_material_and_the_makers_where_they_differ()
     {
         const catalogue::Catalogue &known = m_fixture.windows->catalogue();
-        PipeDialog dialog(nullptr, known, {});
+        PipeDialog dialog(nullptr, m_fixture.windows->sharedCatalogue(), {}, m_fixture.dialogs);
         auto *size = Find<QComboBox>(&dialog, "rozmer");
         QVERIFY(!size->isEnabled());
         Pick(Find<QComboBox>(&dialog, "system"), "ppr-s32");
@@ -349,6 +350,103 @@ private Q_SLOTS:
         const std::vector<catalogue::Error> errors = again.takeCatalogueErrors();
         QCOMPARE(errors.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(errors[0].at.file).endsWith("chybi.csv"));
+    }
+
+    void the_office_catalogue_is_chosen_in_the_dialog_offered_at_once_and_left_unused_again()
+    {
+        QTemporaryDir share;
+        const QString office = share.filePath("kancelar.csv");
+        WriteFile(office, "dilatany-katalog;1\ntrubka;ppr-s5;250;22.7;S01\n");
+        const QString officeSize = QStringLiteral("250 × 22,7 – S 5 / PN 10 (katalog kanceláře)");
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::ULoop);
+
+        // A file dialog cancelled changes nothing; a file chosen is shown,
+        // remembered and its rows offered while the dialog is open.
+        QString before, after;
+        QStringList offered;
+        bool clearable = true;
+        m_fixture.dialogs.answerPipe([&](PipeDialog &dialog) {
+            auto *shown = Find<QLabel>(&dialog, "katalogKancelare");
+            Pick(Find<QComboBox>(&dialog, "system"), "ppr-s5");
+            Find<QPushButton>(&dialog, "vybratKatalog")->click();
+            before = shown->text();
+            clearable = Find<QPushButton>(&dialog, "nepouzivatKatalog")->isEnabled();
+            Find<QPushButton>(&dialog, "vybratKatalog")->click();
+            after = shown->text();
+            auto *size = Find<QComboBox>(&dialog, "rozmer");
+            for (int n = 0; n < size->count(); ++n)
+                offered << size->itemText(n);
+            // The system chosen before the catalogue was read again stays chosen.
+            QCOMPARE(Find<QComboBox>(&dialog, "system")->currentData().toString(), QString("ppr-s5"));
+            Pick(size, "250x22.7");
+        });
+        m_fixture.dialogs.answerOpenFile(std::nullopt);
+        m_fixture.dialogs.answerOpenFile(office);
+        OpenPipeDialog(window);
+        QCOMPARE(before, QStringLiteral("není nastaven"));
+        QVERIFY(!clearable);
+        QCOMPARE(after, QDir::toNativeSeparators(office));
+        QVERIFY2(offered.contains(officeSize), qPrintable(offered.join('|')));
+        QCOMPARE(OfficeCatalogueSetting(), office);
+        QCOMPARE(BoxText(window, 14), QString("250"));
+        const DialogCall open = m_fixture.dialogs.calls().at(1);
+        QCOMPARE(open.kind, DialogKind::OpenFile);
+        QCOMPARE(open.request.filters.value(0).text, QStringLiteral("Katalog (*.csv)"));
+        QCOMPARE(open.request.filters.value(0).pattern, QStringLiteral("*.csv"));
+        // The dialog and the two file dialogs: a good file names nothing.
+        QCOMPARE(m_fixture.dialogs.calls().size(), 3);
+
+        // "Nepoužívat" forgets the file and its rows at once.
+        m_fixture.dialogs.answerPipe([&](PipeDialog &dialog) {
+            QCOMPARE(Find<QLabel>(&dialog, "katalogKancelare")->text(), QDir::toNativeSeparators(office));
+            auto *clear = Find<QPushButton>(&dialog, "nepouzivatKatalog");
+            QVERIFY(clear->isEnabled());
+            clear->click();
+            QCOMPARE(Find<QLabel>(&dialog, "katalogKancelare")->text(), QStringLiteral("není nastaven"));
+            QVERIFY(!clear->isEnabled());
+            auto *size = Find<QComboBox>(&dialog, "rozmer");
+            QCOMPARE(Find<QComboBox>(&dialog, "system")->currentData().toString(), QString("ppr-s5"));
+            QCOMPARE(size->findData("250x22.7"), -1);
+            QVERIFY(size->findData("40x3.7") >= 0);
+        });
+        OpenPipeDialog(window);
+        QVERIFY(OfficeCatalogueSetting().isEmpty());
+        QVERIFY(!m_fixture.windows->catalogue().FindSize("ppr-s5", "250x22.7"));
+    }
+
+    void a_bad_office_file_chosen_in_the_dialog_is_named_by_line_and_the_rest_stays_offered()
+    {
+        QTemporaryDir share;
+        const QString office = share.filePath("kancelar.csv");
+        WriteFile(office, "dilatany-katalog;1\n"
+                          "trubka;ppr-s5;250;22.7;S01\n"
+                          "trubka;ppr-s5;63;40;S01\n");
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::LBend);
+        QStringList offered;
+        m_fixture.dialogs.answerPipe([&](PipeDialog &dialog) {
+            Find<QPushButton>(&dialog, "vybratKatalog")->click();
+            Pick(Find<QComboBox>(&dialog, "system"), "ppr-s5");
+            auto *size = Find<QComboBox>(&dialog, "rozmer");
+            for (int n = 0; n < size->count(); ++n)
+                offered << size->itemText(n);
+        });
+        m_fixture.dialogs.answerOpenFile(office);
+        m_fixture.dialogs.expectMessage();
+        OpenPipeDialog(window);
+        const DialogCall message = m_fixture.dialogs.calls().at(2);
+        QCOMPARE(message.kind, DialogKind::Message);
+        QCOMPARE(message.icon, MessageIcon::Warning);
+        QVERIFY2(message.text.contains(QStringLiteral("kancelar.csv, řádek 3: stěna 40 mm není tenčí než polovina "
+                                                      "průměru 63 mm")),
+                 qPrintable(message.text));
+        QVERIFY(offered.contains(QStringLiteral("250 × 22,7 – S 5 / PN 10 (katalog kanceláře)")));
+        QVERIFY(offered.contains(QStringLiteral("40 × 3,7 – S 5 / PN 10")));
+
+        // Named once: the next opening goes straight to the dialog.
+        m_fixture.dialogs.answerPipe({});
+        OpenPipeDialog(window);
+        QCOMPARE(m_fixture.dialogs.calls().size(), 4);
+        QCOMPARE(m_fixture.dialogs.calls().at(3).kind, DialogKind::Pipe);
     }
 
     void the_sheet_names_the_pipe_and_material_or_says_they_were_typed()

@@ -51,6 +51,38 @@ ProgramCatalogue LoadProgramCatalogue()
     return {std::move(loaded.catalogue), std::move(loaded.errors)};
 }
 
+const catalogue::Catalogue &SharedCatalogue::catalogue()
+{
+    if (!m_loaded)
+        m_loaded = std::make_unique<ProgramCatalogue>(LoadProgramCatalogue());
+    return m_loaded->catalogue;
+}
+
+std::vector<catalogue::Error> SharedCatalogue::takeErrors()
+{
+    catalogue();
+    if (m_errorsTaken)
+        return {};
+    m_errorsTaken = true;
+    return m_loaded->errors;
+}
+
+std::vector<catalogue::Error> SharedCatalogue::reload()
+{
+    if (m_loaded)
+        *m_loaded = LoadProgramCatalogue();
+    m_errorsTaken = false;
+    return takeErrors();
+}
+
+QString CatalogueErrorsText(const std::vector<catalogue::Error> &errors)
+{
+    QString text = QStringLiteral("Některé řádky katalogu potrubí nelze použít:");
+    for (const catalogue::Error &error : errors)
+        text += QLatin1Char('\n') + QString::fromStdString(views::ErrorText(error));
+    return text + QStringLiteral("\nOstatní řádky a katalog programu se používají dál.");
+}
+
 std::string RememberedMaker(std::string_view material)
 {
     return ProgramSettings().value(MakerKey(material)).toString().toStdString();

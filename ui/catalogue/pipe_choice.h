@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,30 @@ struct ProgramCatalogue {
     std::vector<catalogue::Error> errors;
 };
 ProgramCatalogue LoadProgramCatalogue();
+
+/// The program's catalogue as the windows share it: read when first asked
+/// for, read again when the office's file in the settings changes. The
+/// catalogue stays one object, so that a reference to it stays valid across
+/// a reading; pointers to its rows do not, which is why the windows keep
+/// keys. What was refused is handed out once.
+class SharedCatalogue {
+public:
+    const catalogue::Catalogue &catalogue();
+    /// What was refused in reading it, if not handed out yet: a file named
+    /// in a message once is not named again on every opening of the dialog.
+    std::vector<catalogue::Error> takeErrors();
+    /// Reads the catalogue again from the files the settings name now and
+    /// hands out what was refused in this reading.
+    std::vector<catalogue::Error> reload();
+
+private:
+    std::unique_ptr<ProgramCatalogue> m_loaded;
+    bool m_errorsTaken = false;
+};
+
+/// The message on rows or files of the catalogue that were refused: each
+/// with its file, line and reason, and that the rest is used.
+QString CatalogueErrorsText(const std::vector<catalogue::Error> &errors);
 
 /// The user's catalogue file: katalog.csv in QStandardPaths::AppConfigLocation.
 std::filesystem::path UserCatalogueFile();

@@ -2,13 +2,17 @@
 #include "ui/catalogue/pipe_dialog.h"
 
 #include "ui/controls.h"
+#include "ui/user_dialogs.h"
 #include "views/catalogue_text.h"
 #include "views/czech_number.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,8 +49,8 @@ std::string Selected(const QComboBox *box)
 
 } // namespace
 
-PipeDialog::PipeDialog(QWidget *parent, const catalogue::Catalogue &known, const PipeChoice &current)
-    : QDialog(parent), m_known(known)
+PipeDialog::PipeDialog(QWidget *parent, SharedCatalogue &known, const PipeChoice &current, UserDialogs &dialogs)
+    : QDialog(parent), m_shared(known), m_known(known.catalogue()), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("potrubiMaterial"));
     setWindowTitle(QStringLiteral("Potrubí a materiál"));
@@ -54,18 +58,12 @@ PipeDialog::PipeDialog(QWidget *parent, const catalogue::Catalogue &known, const
 
     m_system = new QComboBox(this);
     m_system->setObjectName(QStringLiteral("system"));
-    m_system->addItem(kNone, QString());
-    for (const catalogue::System &system : known.Systems())
-        m_system->addItem(WithOrigin(system.name + " " + system.series, system.origin), Key(system.key));
 
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("rozmer"));
 
     m_material = new QComboBox(this);
     m_material->setObjectName(QStringLiteral("material"));
-    m_material->addItem(kNone, QString());
-    for (const catalogue::Material &material : known.Materials())
-        m_material->addItem(WithOrigin(material.name, material.origin), Key(material.key));
 
     m_maker = new QComboBox(this);
     m_maker->setObjectName(QStringLiteral("vyrobce"));
@@ -77,6 +75,26 @@ PipeDialog::PipeDialog(QWidget *parent, const catalogue::Catalogue &known, const
     m_rule = new QLabel(this);
     m_rule->setObjectName(QStringLiteral("pravidlo"));
     m_rule->setWordWrap(true);
+
+    // The office's file: its path as the system writes paths, and the two
+    // buttons that change the setting.
+    m_office = new QLabel(this);
+    m_office->setObjectName(QStringLiteral("katalogKancelare"));
+    m_office->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *chooseOffice = new QPushButton(QStringLiteral("Vy&brat…"), this);
+    chooseOffice->setObjectName(QStringLiteral("vybratKatalog"));
+    chooseOffice->setAccessibleName(QStringLiteral("Vybrat katalog kanceláře…"));
+    m_clearOffice = new QPushButton(QStringLiteral("&Nepoužívat"), this);
+    m_clearOffice->setObjectName(QStringLiteral("nepouzivatKatalog"));
+    m_clearOffice->setAccessibleName(QStringLiteral("Nepoužívat katalog kanceláře"));
+    for (QPushButton *button : {chooseOffice, m_clearOffice})
+        button->setAutoDefault(false);
+    connect(chooseOffice, &QPushButton::clicked, this, &PipeDialog::onChooseOffice);
+    connect(m_clearOffice, &QPushButton::clicked, this, &PipeDialog::onClearOffice);
+    auto *office = new QHBoxLayout;
+    office->addWidget(m_office, 1);
+    office->addWidget(chooseOffice);
+    office->addWidget(m_clearOffice);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Systém:"), m_system);
@@ -92,12 +110,18 @@ PipeDialog::PipeDialog(QWidget *parent, const catalogue::Catalogue &known, const
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *officeForm = new QFormLayout;
+    officeForm->addRow(QStringLiteral("Katalog kanceláře:"), office);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_strength);
     layout->addWidget(m_rule);
+    layout->addLayout(officeForm);
     layout->addWidget(buttons);
 
+    fillSystemsAndMaterials();
+    showOffice();
     Select(m_system, current.system);
     fillSizes(current.size);
     Select(m_material, current.material);
@@ -106,6 +130,64 @@ PipeDialog::PipeDialog(QWidget *parent, const catalogue::Catalogue &known, const
     connect(m_system, &QComboBox::currentIndexChanged, this, &PipeDialog::onSystemChanged);
     connect(m_material, &QComboBox::currentIndexChanged, this, &PipeDialog::onMaterialChanged);
     connect(m_maker, &QComboBox::currentIndexChanged, this, [this] { fillMakers(Selected(m_maker)); });
+}
+
+void PipeDialog::fillSystemsAndMaterials()
+{
+    const QSignalBlocker systems(m_system);
+    const QSignalBlocker materials(m_material);
+    m_system->clear();
+    m_system->addItem(kNone, QString());
+    for (const catalogue::System &system : m_known.Systems())
+        m_system->addItem(WithOrigin(system.name + " " + system.series, system.origin), Key(system.key));
+    m_material->clear();
+    m_material->addItem(kNone, QString());
+    for (const catalogue::Material &material : m_known.Materials())
+        m_material->addItem(WithOrigin(material.name, material.origin), Key(material.key));
+}
+
+void PipeDialog::showOffice()
+{
+    const QString path = OfficeCatalogueSetting();
+    m_office->setText(path.isEmpty() ? QStringLiteral("není nastaven") : QDir::toNativeSeparators(path));
+    m_clearOffice->setEnabled(!path.isEmpty());
+}
+
+void PipeDialog::onChooseOffice()
+{
+    const QString current = OfficeCatalogueSetting();
+    const std::optional<QString> file =
+        m_dialogs.openFileName(this, {QStringLiteral("Katalog kanceláře"),
+                                      current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
+                                      {{QStringLiteral("Katalog (*.csv)"), QStringLiteral("*.csv")},
+                                       {QStringLiteral("všechny soubory (*.*)"), QStringLiteral("*")}}});
+    if (!file)
+        return;
+    SetOfficeCatalogueSetting(*file);
+    reloadCatalogue();
+}
+
+void PipeDialog::onClearOffice()
+{
+    SetOfficeCatalogueSetting({});
+    reloadCatalogue();
+}
+
+void PipeDialog::reloadCatalogue()
+{
+    const PipeChoice chosen = choice();
+    const bool strength = m_strength->isChecked();
+    const std::vector<catalogue::Error> errors = m_shared.reload();
+    fillSystemsAndMaterials();
+    Select(m_system, chosen.system);
+    fillSizes(chosen.size);
+    Select(m_material, chosen.material);
+    fillMakers(chosen.maker);
+    m_strength->setChecked(strength && m_strength->isEnabled());
+    showOffice();
+    if (!errors.empty())
+        m_dialogs.showMessage(this, MessageIcon::Warning, QStringLiteral("Katalog potrubí"),
+                              CatalogueErrorsText(errors));
 }
 
 // A new system offers its sizes and its own material.

@@ -671,15 +671,10 @@ void CalculationWindow::restorePipeChoice(const PipeChoice &choice)
 void CalculationWindow::openPipeDialog()
 {
     const std::vector<catalogue::Error> errors = m_windows.takeCatalogueErrors();
-    if (!errors.empty()) {
-        QString text = QStringLiteral("Některé řádky katalogu potrubí nelze použít:");
-        for (const catalogue::Error &error : errors)
-            text += QLatin1Char('\n') + QString::fromStdString(views::ErrorText(error));
-        text += QStringLiteral("\nOstatní řádky a katalog programu se používají dál.");
-        showMessageFor(this, MessageIcon::Warning, QStringLiteral("Katalog potrubí"), text);
-    }
+    if (!errors.empty())
+        showMessageFor(this, MessageIcon::Warning, QStringLiteral("Katalog potrubí"), CatalogueErrorsText(errors));
     const auto chosen =
-        m_modal.run([&] { return m_windows.dialogs().choosePipe(this, m_windows.catalogue(), m_choice); });
+        m_modal.run([&] { return m_windows.dialogs().choosePipe(this, m_windows.sharedCatalogue(), m_choice); });
     if (!chosen)
         return;
     if (!chosen->material.empty() && !chosen->maker.empty())
