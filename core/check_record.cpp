@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check_record.h"
 
-#include "core/design/design.h"
 #include "core/temperature.h"
+
+#include <algorithm>
 
 namespace dilatany {
 namespace {
 
+// The traced values that describe the inputs: all of them unless the check
+// faulted, then those formed before the step that faulted. Keys that are no
+// step of their own (B, ymax, the L-bend's M, and inputs used as typed) count
+// with the step before them in `values`.
 std::vector<TraceValue> Valid(std::vector<TraceValue> values, Shape shape, std::string_view faultAt)
 {
-    const std::vector<bool> valid = design::ValidBeforeFault(values, shape, faultAt);
+    if (faultAt.empty())
+        return values;
+    const auto keys = FaultStepKeys(shape);
+    auto position = [&](std::string_view key) -> std::ptrdiff_t {
+        const auto it = std::find(keys.begin(), keys.end(), key);
+        return it == keys.end() ? -1 : it - keys.begin();
+    };
+    const std::ptrdiff_t fault = position(faultAt);
+    std::ptrdiff_t previous = -1;
     std::vector<TraceValue> kept;
-    for (std::size_t n = 0; n < values.size(); ++n)
-        if (valid[n])
-            kept.push_back(values[n]);
+    for (const TraceValue &value : values) {
+        std::ptrdiff_t at = position(value.key);
+        if (at < 0)
+            at = previous;
+        if (at < fault)
+            kept.push_back(value);
+        previous = at;
+    }
     return kept;
 }
 

@@ -134,10 +134,4 @@ void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes);
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,
                                     std::optional<double> minimumReserve, Criterion criterion = kDefaultCriterion);
 
-/// Whether a traced value describes the inputs: true unless the check
-/// faulted at the step that forms it or at an earlier one. Keys that are no
-/// step of their own (B, ymax, the L-bend's M, and inputs used as typed)
-/// count with the step before them in `values`.
-std::vector<bool> ValidBeforeFault(const std::vector<TraceValue> &values, Shape shape, std::string_view faultAt);
-
 } // namespace dilatany::design
