@@ -8,7 +8,7 @@
 #include "ui/controls.h"
 #include "ui/design/check_source.h"
 #include "ui/program_fonts.h"
-#include "ui/sheet/protocol_chart.h"
+#include "ui/design/sheet_chart_source.h"
 #include "ui/sheet/protocol_pdf.h"
 #include "ui/sheet/remembered_block.h"
 #include "ui/user_dialogs.h"
