@@ -48,7 +48,7 @@ struct SketchPlan {
     /// The runs at the fixed points go on past a break to them: the fixed
     /// points stand farther than the sketch shows.
     bool breaks = false;
-    /// Drawn as the route's mirror image (as the shape's window draws it).
+    /// Drawn as the route's mirror image: its turns to the other side.
     bool mirrored = false;
     /// The bend, counted from A, whose radius the sketch names.
     std::size_t namedBend = 0;

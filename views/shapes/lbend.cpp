@@ -31,9 +31,9 @@ constexpr BeamRowEntry kBeamRows[] = {
     {"MO", {"M_O", "moment k rohu O", "N·m"}, &BeamResult::MO},
 };
 
-// The L-bend's sketch: leg 1 along the top to the bend, leg 2 down from it,
-// as the window draws it (the route's mirror image); each leg pushes the
-// bend away from its own fixed point.
+// The L-bend's sketch, the route's mirror image: leg 1 along the top to the
+// bend, leg 2 down from it; each leg pushes the bend away from its own fixed
+// point.
 constexpr std::string_view kRuns[] = {"L1", "L2"};
 constexpr SketchMovement kMovements[] = {{"d1", "Δ1", SketchArrows::FromA}, {"d2", "Δ2", SketchArrows::FromB}};
 constexpr SketchPlan kSketch{kRuns, {}, false, true, 0, {}, kMovements};

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each shape's view says and draws: the words of its own quantities and
 // of its beam check's values, the paragraph on why the method and beam theory
-// differ for it, and what its dimensioned sketch tags on its route. One view per shape module, in
-// views/shapes/<shape>.cpp; everything else in views reaches it by the shape.
+// differ for it, and what its dimensioned sketch tags on its route. One view
+// per shape module, in views/shapes/<shape>.cpp; everything else in views
+// reaches it by the shape.
 #pragma once
 
 #include "core/beam/beam_check.h"
