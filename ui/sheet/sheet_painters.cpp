@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
+#include <variant>
 
 namespace dilatany::ui::sheet {
 namespace {
