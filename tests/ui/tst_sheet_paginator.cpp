@@ -184,13 +184,6 @@ private slots:
                 if (std::holds_alternative<TitleRule>(page.blocks[n])) {
                     ++titles;
                     QVERIFY(n > 0 && std::holds_alternative<RowSlice>(page.blocks[n - 1]));
-                    // Known fault: signatures whose names are longer than
-                    // a page ask for a whole empty page below their title,
-                    // which is left alone on a page of its own.
-                    if (n + 1 == page.blocks.size())
-                        QEXPECT_FAIL("L-bend, 20 000 characters of Kontroloval",
-                                     "the signatures' title stands alone where their names are longer than a page",
-                                     Continue);
                     QVERIFY2(n + 1 < page.blocks.size(), "a title's rule ends its page");
                 }
         int expected = 0;

@@ -198,7 +198,10 @@ private:
         const auto texts = std::make_shared<Row>(std::move(textRow));
         const double strip = BlockMeasure::StripHeight();
         m_kind = Kind::Signatures;
-        Room(std::min(captions->height + texts->height + strip, m_bottom - m_top));
+        // Kept whole where they fit on a page; names longer than a page begin
+        // below their title, with the captions and the first lines of names.
+        const double whole = captions->height + texts->height + strip;
+        Room(whole <= m_bottom - m_top ? whole : captions->height + Pt(30));
         DrawRow(captions);
         DrawRow(texts, captions);
         Room(strip);
