@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/layout_from_fields.h"
 
+#include "ui/controls.h"
 #include "ui/program_fonts.h"
 
+#include <QFontMetricsF>
 #include <QString>
 
 #include <algorithm>
@@ -106,11 +108,16 @@ const LayoutPitch kLBendPitch{
 };
 
 /// Whether a caption takes two lines of its label: wider than the label, in
-/// the captions' bold face at their size (points at 96 to the inch).
+/// the captions' bold face at their size (points at 96 to the inch, as twips
+/// are turned into pixels). Measured in the carried font, whose letters are
+/// as wide as Arial's, so that every machine lays the window out alike; in
+/// the captions' own font only where the carried one cannot be read.
 bool TakesTwoLines(std::string_view caption, int widthTwips)
 {
-    const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())).trimmed();
-    const double width = ProgramTextWidth(text, ProgramFace::SansBold, kCaptionPoints * 96 / 72);
+    const QString text = FromUtf8(caption).trimmed();
+    double width = ProgramTextWidth(text, ProgramFace::SansBold, kCaptionPoints * 96 / 72);
+    if (width < 0)
+        width = QFontMetricsF(ArialFont(kCaptionPoints)).horizontalAdvance(text);
     return width > Px(widthTwips);
 }
 
