@@ -19,6 +19,9 @@
 #include <QStatusBar>
 
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace dilatany::ui {
 namespace {
@@ -29,7 +32,8 @@ constexpr int kResultGap = 105;
 
 const QString kResultsCaption = QStringLiteral("Výsledky");
 
-/// The controls with their Tab index until the focus chain is set.
+/// Builds one window's controls, keeping the boxes and buttons by their Tab
+/// index until the focus chain is set.
 class Builder {
 public:
     Builder(QMainWindow &window, const CalculationLayout &layout) : m_window(window), m_layout(layout) {}
