@@ -34,6 +34,8 @@ class CalculationWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    /// Builds the window's controls from `layout`, which it keeps: the layout
+    /// must outlive the window.
     CalculationWindow(const CalculationLayout &layout, WindowRegistry &windows);
 
     Shape shape() const { return m_layout.shape; }
