@@ -99,4 +99,11 @@ std::vector<TraceValue> LBendModule::BeamLoads(const BeamResult &beam)
     return ForcesAndEndMoments(beam);
 }
 
+void LBendModule::ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &, ArmLegSink &legs)
+{
+    // Each leg takes up the length change of the other.
+    legs.Leg(Quantity::L2, in.L2, legs.Change(in.L1));
+    legs.Leg(Quantity::L1, in.L1, legs.Change(in.L2));
+}
+
 } // namespace dilatany

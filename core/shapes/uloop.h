@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/arm_rule.h"
 #include "core/beam/beam_check.h"
 #include "core/method/uloop_check.h"
 #include "core/shape.h"
@@ -39,6 +40,8 @@ struct ULoopModule {
     static void TakeLoads(const RouteSolution &solution, const BeamLine &line, const BeamInputs &in, DoubleSteps &step,
                           BeamResult &result);
     static std::vector<TraceValue> BeamLoads(const BeamResult &beam);
+
+    static void ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &constant, ArmLegSink &legs);
 };
 
 } // namespace dilatany

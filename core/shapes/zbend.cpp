@@ -74,4 +74,11 @@ std::vector<TraceValue> ZBendModule::BeamLoads(const BeamResult &beam)
     return ForcesAndEndMoments(beam);
 }
 
+void ZBendModule::ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &, ArmLegSink &legs)
+{
+    // The offset takes up the length change of both runs, L1 + L3: they push
+    // its ends apart in opposite directions.
+    legs.Leg(Quantity::L2, in.L2, legs.Change(in.L1 + in.L3));
+}
+
 } // namespace dilatany
