@@ -96,6 +96,12 @@ std::vector<TraceValue> ULoopModule::BeamLoads(const BeamResult &beam)
     return {{"F", beam.F, true}, {"M1", beam.M1, true}};
 }
 
+std::array<FixedPointKeys, 2> ULoopModule::FixedPoints()
+{
+    // Both fixed points take the push along the axis and the end moment M1.
+    return {{{"F", "", "M1"}, {"F", "", "M1"}}};
+}
+
 void ULoopModule::ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &constant, ArmLegSink &legs)
 {
     // The loop takes up the length change between the fixed points, L_f. A

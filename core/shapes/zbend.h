@@ -7,6 +7,7 @@
 #include "core/shapes/zbend_check.h"
 #include "core/trace_value.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,6 +33,9 @@ struct ZBendModule {
     static void TakeLoads(const RouteSolution &solution, const BeamLine &line, const BeamInputs &in, DoubleSteps &step,
                           BeamResult &result);
     static std::vector<TraceValue> BeamLoads(const BeamResult &beam);
+    /// Which of its loads (Loads(), BeamLoads()) each fixed point carries,
+    /// numbered along the route.
+    static std::array<FixedPointKeys, 2> FixedPoints();
 
     static void ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &constant, ArmLegSink &legs);
 };
