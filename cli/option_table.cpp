@@ -2,6 +2,9 @@
 #include "cli/option_table.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace dilatany::cli {
 namespace {
@@ -13,7 +16,8 @@ constexpr std::string_view kChartSuffixes[] = {".svg"};
 constexpr std::string_view kSheetSuffixes[] = {".html", ".htm"};
 constexpr std::string_view kTableSuffixes[] = {".csv"};
 
-constexpr OptionEntry kOptions[] = {
+// Before the project block's options.
+constexpr OptionEntry kLeading[] = {
     {.name = "--trace",
      .kind = OptionKind::Mode,
      .modes = static_cast<Modes>(Mode::Trace),
@@ -138,112 +142,10 @@ constexpr OptionEntry kOptions[] = {
              "fyzikálně přesnější (viz README). U výchozího U-dilatanu dává `--criterion beam` řádek 20.00, 17.20, "
              "14, Vyhovuje.",
      .value = &OptionValues::criterion},
-    // The project block of the sheet, one line each (views::ProjectFields()).
-    {.name = "--stavba",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--stavba patří k --report",
-     .help = "Řádek „Stavba“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::stavba},
-    {.name = "--objekt",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--objekt patří k --report",
-     .help = "Řádek „Objekt“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::objekt},
-    {.name = "--investor",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--investor patří k --report",
-     .help = "Řádek „Investor“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::investor},
-    {.name = "--zakazka",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--zakazka patří k --report",
-     .help = "Řádek „Zakázka“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::zakazka},
-    {.name = "--stupen",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--stupen patří k --report",
-     .help = "Řádek „Stupeň dokumentace“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::stupen},
-    {.name = "--priloha",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--priloha patří k --report",
-     .help = "Řádek „Příloha č.“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::priloha},
-    {.name = "--revize",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--revize patří k --report",
-     .help = "Řádek „Revize“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::revize},
-    {.name = "--oznaceni",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--oznaceni patří k --report",
-     .help = "Řádek „Označení kompenzátoru“ protokolu, také v jeho nadpisu. Jméno souboru neovlivní: protokol "
-             "se zapíše do souboru zadaného u `--report`.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::oznaceni},
-    {.name = "--zpracovatel",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--zpracovatel patří k --report",
-     .help = "Řádek „Zpracovatel“ protokolu (firma).",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::zpracovatel},
-    {.name = "--autorizace",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--autorizace patří k --report",
-     .help = "Řádek „Číslo autorizace“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::autorizace},
-    {.name = "--vypracoval",
-     .placeholder = "JMÉNO",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--vypracoval patří k --report",
-     .help = "Řádek „Vypracoval“ protokolu, nad čarou pro podpis.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::vypracoval},
-    {.name = "--kontroloval",
-     .placeholder = "JMÉNO",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--kontroloval patří k --report",
-     .help = "Řádek „Kontroloval“ protokolu, nad čarou pro podpis.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::kontroloval},
-    {.name = "--datum",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--datum patří k --report",
-     .help = "Řádek „Datum“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::datum},
+};
+
+// After the project block's options.
+constexpr OptionEntry kTrailing[] = {
     {.name = "--help",
      .kind = OptionKind::Help,
      .modes = kEveryMode,
@@ -298,18 +200,58 @@ constexpr HelpExample kExamples[] = {
     {"u --criterion beam examples/u-default.dat", "examples/u-default.dat\t20.00\t17.20\t14\tVyhovuje\n"},
 };
 
+// Each line of the project block is an option of its own, declared with the
+// line in views::ProjectFields(): it takes the line's text and goes only with
+// --report.
+std::vector<OptionEntry> AllOptions()
+{
+    struct Texts {
+        std::string refusal;
+        std::string help;
+    };
+    static const std::vector<Texts> texts = [] {
+        std::vector<Texts> all;
+        for (const views::ProjectField &field : views::ProjectFields())
+            all.push_back(
+                {std::string(field.option) + " patří k --report",
+                 "Řádek „" + std::string(field.caption) + "“ protokolu" + std::string(field.optionNote) + "."});
+        return all;
+    }();
+    std::vector<OptionEntry> all(std::begin(kLeading), std::end(kLeading));
+    const std::span<const views::ProjectField> fields = views::ProjectFields();
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        all.push_back({.name = fields[n].option,
+                       .placeholder = fields[n].optionValue,
+                       .kind = OptionKind::Value,
+                       .modes = Mode::Check | Mode::Sweep,
+                       .refusal = texts[n].refusal,
+                       .help = texts[n].help,
+                       .needs = &OptionValues::report,
+                       .line = fields[n].member});
+    }
+    all.insert(all.end(), std::begin(kTrailing), std::end(kTrailing));
+    return all;
+}
+
+const std::vector<OptionEntry> &Table()
+{
+    static const std::vector<OptionEntry> all = AllOptions();
+    return all;
+}
+
 } // namespace
 
 std::span<const OptionEntry> Options()
 {
-    return kOptions;
+    return Table();
 }
 
 const OptionEntry *FindOption(std::string_view name)
 {
-    const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                 [name](const OptionEntry &option) { return option.name == name; });
-    return it == std::end(kOptions) ? nullptr : &*it;
+    const std::vector<OptionEntry> &all = Table();
+    const auto it =
+        std::find_if(all.begin(), all.end(), [name](const OptionEntry &option) { return option.name == name; });
+    return it == all.end() ? nullptr : &*it;
 }
 
 std::span<const SynopsisLine> Synopsis()

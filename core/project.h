@@ -83,7 +83,7 @@ std::vector<CheckRecord> CheckProject(const Project &project, Criterion criterio
 /// method's U-loop gives no moment) or gave no loads at all (no result).
 struct LoadRow {
     std::string mark;
-    Shape shape = Shape::ULoop;
+    Shape shape{};
     int fixedPoint = 1; // 1 or 2
     std::optional<double> along;
     std::optional<double> across;
