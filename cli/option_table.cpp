@@ -42,7 +42,7 @@ constexpr OptionEntry kLeading[] = {
     {.name = "--catalogue",
      .kind = OptionKind::Mode,
      .modes = static_cast<Modes>(Mode::Catalogue),
-     .refusal = "--catalogue se zadává samo, nejvýše s --json",
+     .refusal = "--catalogue se zadává samo, nejvýše s --json a --catalogue-file",
      .help = "Vypíše katalog potrubí, který program zná, bez tvaru a bez souborů: pro každý rozměr řádek (části "
              "oddělené tabulátorem) systém, rozměr, název, řada, D [mm], s [mm] a zdroje údajů. S `--json` jeden "
              "objekt na řádek (system, size, name, series, material, D, s, sources). Seznam zdrojů je v README."},
@@ -116,9 +116,24 @@ constexpr OptionEntry kLeading[] = {
              "(`ppr:ips`, `ppr:supratherm`, `pex:uponor` volí jiného). Když pravidlo nesplňuje, napíše na "
              "chybový výstup řádek s „Pozor“, pokud rozhodující posouzení vyhovuje; `--json` přidá „armRule“ "
              "(material, maker, C, sources, legs: leg, length, expansion, minimum v mm, passes; verdict), u "
-             "materiálu bez pravidla null. Řádek výsledku nemění; s `--criterion stricter` se soubor, jehož ramena "
-             "pravidlo nesplňují, počítá jako nevyhovující (návratový kód 1).",
+             "materiálu bez pravidla null. S `--criterion stricter` (přísnější z obou) se pravidlo započítává: soubor, "
+             "jehož rozhodující posouzení vyhovuje, ale ramena pravidlo nesplňují, má na řádku výsledku "
+             "„!!! Nevyhovuje !!!“ (čísla zůstávají rozhodujícího posouzení), návratový kód 1, chybový výstup "
+             "řádek s důvodem a v „governing“ `--json` status fail a „decidedBy“: „armRule“. Podle `method` a "
+             "`beam` zůstává pravidlo jen vedle posouzení a řádek výsledku nemění.",
      .value = &OptionValues::material},
+    {.name = "--catalogue-file",
+     .placeholder = "KATALOG.csv",
+     .kind = OptionKind::Values,
+     .modes = Mode::Check | Mode::Project | Mode::Catalogue,
+     .refusal = "--catalogue-file patří ke kontrole souborů, k project a ke --catalogue",
+     .help = "Přidá ke katalogu programu vlastní katalog ve stejném formátu (např. katalog kanceláře na sdíleném "
+             "disku); lze zadat víckrát, soubory se čtou v zadaném pořadí po katalogu programu, jako je čtou okna. "
+             "Jeho řádky jsou označeny jako vlastní katalog uživatele a platí pro `--material`, `project` "
+             "i `--catalogue`. Odmítnutý řádek se na chybovém výstupu vypíše se jménem souboru, číslem řádku "
+             "a důvodem a vynechá, ostatní platí; soubor, který nelze přečíst vůbec, ukončí běh s návratovým "
+             "kódem 2.",
+     .values = &OptionValues::catalogueFiles},
     {.name = "--strict",
      .kind = OptionKind::Flag,
      .modes = Mode::Check | Mode::Trace | Mode::Project,
@@ -137,7 +152,8 @@ constexpr OptionEntry kLeading[] = {
              "řádek výsledku, návratový kód, varování na chybový výstup (když to druhé nevyhovuje nebo je nelze "
              "dokončit), `--strict`, úseky `--solve`, řádky `--sweep`, zvýrazněná křivka "
              "grafu, zatížení pevných bodů v `--trace` a protokol; `--json` přidá „criterion“ a „governing“ (source, "
-             "status, allowable, stress, reserve, verdict, stressText, reserveText, forces). Výchozí je metoda "
+             "status, allowable, stress, reserve, verdict, stressText, reserveText, forces; „decidedBy“: „armRule“, "
+             "když soubor podle `stricter` nevyhovuje pravidlu výrobců). Výchozí je metoda "
              "programu, aby výsledky zůstaly tytéž jako v dřívějších verzích a v oknech; teorie nosníků je "
              "fyzikálně přesnější (viz README). U výchozího U-dilatanu dává `--criterion beam` řádek 20.00, 17.20, "
              "14, Vyhovuje.",
@@ -161,16 +177,16 @@ constexpr OptionEntry kTrailing[] = {
 };
 
 constexpr SynopsisItem kCheckItems[] = {
-    {"--criterion", true}, {"--json", true}, {"--strict", true}, {"--material", true}};
+    {"--criterion", true}, {"--json", true}, {"--strict", true}, {"--material", true}, {"--catalogue-file", true}};
 constexpr SynopsisItem kTraceItems[] = {{"--trace", false}, {"--criterion", true}, {"--strict", true}};
 constexpr SynopsisItem kSolveItems[] = {
     {"--solve", false}, {"--criterion", true}, {"--reserve", true}, {"--json", true}};
 constexpr SynopsisItem kSweepItems[] = {{"--sweep", false}, {"--criterion", true}, {"--json", true}, {"--plot", true}};
 constexpr SynopsisItem kReportItems[] = {
     {"--report", false}, {"--criterion", true}, {"ÚDAJE STAVBY", true}, {"--sweep", true}};
-constexpr SynopsisItem kProjectItems[] = {
-    {"--criterion", true}, {"--json", true}, {"--strict", true}, {"--loads", true}, {"--report", true}};
-constexpr SynopsisItem kCatalogueItems[] = {{"--catalogue", false}, {"--json", true}};
+constexpr SynopsisItem kProjectItems[] = {{"--criterion", true}, {"--json", true},   {"--strict", true},
+                                          {"--loads", true},     {"--report", true}, {"--catalogue-file", true}};
+constexpr SynopsisItem kCatalogueItems[] = {{"--catalogue", false}, {"--json", true}, {"--catalogue-file", true}};
 constexpr SynopsisItem kHelpItems[] = {{"--help", false}};
 constexpr SynopsisItem kVersionItems[] = {{"--version", false}};
 

@@ -37,7 +37,7 @@ std::vector<TraceValue> Valid(std::vector<TraceValue> values, Shape shape, std::
 
 } // namespace
 
-CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion)
+CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion, const catalogue::ArmConstant *arm)
 {
     CheckRecord record;
     record.texts = texts;
@@ -57,16 +57,25 @@ CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion)
     if (record.beam)
         if (const auto *solved = std::get_if<BeamResult>(&*record.beam))
             record.beamLoads = BeamLoads(*solved);
-    record.judgement = JudgeSet(texts.shape, criterion, record.evaluation, record.faultAt, record.beam);
+    record.armRule = ArmRuleOf(record, arm);
+    record.judgement = JudgeSet(texts.shape, criterion, record.evaluation, record.faultAt, record.beam,
+                                record.armRule ? &*record.armRule : nullptr);
     return record;
 }
 
 CheckRecord JudgedAgain(CheckRecord record, Criterion criterion)
 {
-    // A record of texts that hold no number has no fault step and no beam
-    // check, as ComputeCheck leaves it.
-    record.judgement = JudgeSet(record.shape(), criterion, record.evaluation, record.faultAt, record.beam);
+    // A record of texts that hold no number has no fault step, no beam check
+    // and no arm rule, as ComputeCheck leaves it.
+    record.judgement = JudgeSet(record.shape(), criterion, record.evaluation, record.faultAt, record.beam,
+                                record.armRule ? &*record.armRule : nullptr);
     return record;
+}
+
+CheckRecord JudgedAgain(CheckRecord record, Criterion criterion, const catalogue::ArmConstant *arm)
+{
+    record.armRule = ArmRuleOf(record, arm);
+    return JudgedAgain(std::move(record), criterion);
 }
 
 } // namespace dilatany

@@ -20,12 +20,25 @@ std::optional<double> Find(const std::vector<TraceValue> &loads, std::string_vie
 
 } // namespace
 
-std::vector<CheckRecord> CheckProject(const Project &project, Criterion criterion)
+const catalogue::ArmConstant *ArmConstantOf(const Compensator &compensator, const catalogue::Catalogue &known)
+{
+    const PipeChoice &choice = compensator.choice;
+    return choice.material.empty() ? nullptr : known.FindArmConstant(choice.material, choice.maker);
+}
+
+bool NamesAMaterial(const Project &project)
+{
+    return std::any_of(project.compensators.begin(), project.compensators.end(),
+                       [](const Compensator &compensator) { return !compensator.choice.material.empty(); });
+}
+
+std::vector<CheckRecord> CheckProject(const Project &project, Criterion criterion, const catalogue::Catalogue *known)
 {
     std::vector<CheckRecord> records;
     records.reserve(project.compensators.size());
     for (const Compensator &compensator : project.compensators)
-        records.push_back(ComputeCheck(compensator.texts, criterion));
+        records.push_back(
+            ComputeCheck(compensator.texts, criterion, known ? ArmConstantOf(compensator, *known) : nullptr));
     return records;
 }
 

@@ -6,6 +6,7 @@
 #include "core/beam/beam_text.h"
 #include "core/utf8.h"
 #include "version.h"
+#include "views/catalogue_text.h"
 #include "views/criterion_text.h"
 #include "views/czech_number.h"
 #include "views/escape.h"
@@ -294,14 +295,20 @@ SheetSection ResultsSection(const CheckRecord &record)
             return a.result->allowable > 0 ? CzechFixed(100 * a.result->stress / a.result->allowable, 1) : "–";
         },
         "%");
+    // The governing column gives the set's verdict, which a makers' rule
+    // counted by the criterion may fail.
     row(
-        "Verdikt", [](const Answer &a) { return a.Texts().verdict; }, "", CellStyle::Text);
+        "Verdikt", [&](const Answer &a) { return &a == &governing ? judgement.Texts().verdict : a.Texts().verdict; },
+        "", CellStyle::Text);
     // The governing verdict stands out; a failing one is red.
     for (std::size_t n = 0; n < answers.size(); ++n) {
         SheetCell &verdict = table.rows.back()[n + 1];
-        if (answers[n] == &governing && governing.result)
+        if (answers[n] == &governing && governing.result) {
             verdict.style = CellStyle::Verdict;
-        verdict.fails = answers[n]->result && answers[n]->result->fails;
+            verdict.fails = !judgement.Passes();
+        } else {
+            verdict.fails = answers[n]->result && answers[n]->result->fails;
+        }
     }
     for (const Answer *answer : answers)
         if (answer->fault)
@@ -310,6 +317,8 @@ SheetSection ResultsSection(const CheckRecord &record)
     items.push_back(std::move(table));
     if (governing.fault)
         items.push_back(SheetParagraph{FaultMessage(*governing.fault), ParagraphStyle::Fault});
+    if (judgement.armRuleFails)
+        items.push_back(SheetParagraph{ArmRuleSentence(record), ParagraphStyle::Fault});
     if (judgement.OtherWarns())
         items.push_back(SheetParagraph{StatusSentence(judgement, CzechResult), ParagraphStyle::Fault});
     if (const std::string notice = UnusualInputsNotice(record.unusual); !notice.empty())

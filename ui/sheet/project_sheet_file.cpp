@@ -3,6 +3,7 @@
 
 #include "files/output_file.h"
 #include "files/project_file.h"
+#include "ui/catalogue/pipe_choice.h"
 #include "ui/controls.h"
 #include "ui/sheet/protocol_pdf.h"
 #include "views/report.h"
@@ -89,8 +90,13 @@ std::optional<QString> WriteProjectSheet(const QString &project, const QString &
         return QStringLiteral("„%1“ je soubor projektu; protokol zapište do jiného souboru.")
             .arg(QDir::toNativeSeparators(output));
     const Project &loaded = std::get<Project>(read);
-    const views::ProjectSheet sheet =
-        views::BuildProjectSheet(ProjectSheetDataNow(loaded, CheckProject(loaded, loaded.criterion), project));
+    // The catalogue the windows read, for the makers' rule of the materials
+    // the compensators name.
+    const std::optional<ProgramCatalogue> known =
+        NamesAMaterial(loaded) ? std::optional(LoadProgramCatalogue()) : std::nullopt;
+    const std::vector<CheckRecord> records =
+        CheckProject(loaded, loaded.criterion, known ? &known->catalogue : nullptr);
+    const views::ProjectSheet sheet = views::BuildProjectSheet(ProjectSheetDataNow(loaded, records, project));
     if (IsHtml(output))
         return Save(output, views::ProjectReportHtml(sheet));
     return Save(output, Bytes(ProjectSheetPdf(sheet)));

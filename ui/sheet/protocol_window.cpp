@@ -179,11 +179,8 @@ views::SheetPipe PipeLines(const CheckRecord &record, const ChosenRows &rows)
     pipe.material = views::SheetMaterialLine(rows.material, rows.modulus);
     if (rows.strength)
         pipe.strength = std::string(views::kInformativeStrength);
-    if (const auto rule = ArmRuleOf(record, rows)) {
-        const bool passes = record.judgement.governing.Passes();
-        pipe.armRule = views::ArmRuleSentence(*rule, passes);
-        pipe.armRuleWarns = passes && !rule->passes();
-    }
+    pipe.armRule = views::ArmRuleSentence(record);
+    pipe.armRuleWarns = views::ArmRuleWarns(record);
     return pipe;
 }
 

@@ -301,19 +301,19 @@ void CalculationWindow::showRecord(const CheckRecord &record)
     const Judgement &judgement = record.judgement;
     const Answer &governing = judgement.governing;
     if (governing.result) {
-        showResultTexts(governing.Texts());
+        // The verdict is the set's: under "přísnější z obou" a failing makers'
+        // rule fails it, while the figures stay the governing check's.
+        showResultTexts(judgement.Texts());
         setResultsStale(false);
         std::string status = StatusSentence(judgement);
         if (const std::string notice = UnusualInputsNotice(record.unusual); !notice.empty())
             status += (status.empty() ? "" : " ") + notice;
         // The makers' rule stands beside the checks; where it fails while the
-        // governing answer passes, the line warns as for the other answer, and
-        // the warning comes first, where a line too long for the window is not cut.
-        bool ruleWarns = false;
-        if (const auto rule = ArmRuleOf(record, chosenRows())) {
-            const bool passes = governing.Passes();
-            const std::string sentence = views::ArmRuleSentence(*rule, passes);
-            ruleWarns = passes && !rule->passes();
+        // governing answer passes, the line warns as for the other answer (or
+        // says why the set fails by it), and that sentence comes first, where
+        // a line too long for the window is not cut.
+        const bool ruleWarns = views::ArmRuleWarns(record);
+        if (const std::string sentence = views::ArmRuleSentence(record); !sentence.empty()) {
             if (status.empty())
                 status = sentence;
             else
