@@ -29,22 +29,37 @@
 namespace dilatany::cli {
 namespace {
 
-std::unique_ptr<LinePrinter> PrinterFor(bool json, std::ostream &out, ArmRuleRequest arm = std::nullopt)
+std::unique_ptr<LinePrinter> PrinterFor(bool json, std::ostream &out, bool armRule = false)
 {
-    return json ? MakeJsonPrinter(out, arm) : MakeTextPrinter(out);
+    return json ? MakeJsonPrinter(out, armRule) : MakeTextPrinter(out);
 }
 
-// The warning of a file whose makers' arm rule fails, and the file's status:
-// under "stricter" the rule counts, as a failing check would.
-int WeighArmRule(int status, Criterion criterion, const std::string &file, const CheckRecord &record,
-                 const catalogue::ArmConstant *constant, std::ostream &err)
+// The line on standard error of a file whose makers' arm rule fails: a
+// warning beside the checks, or under "stricter" the reason its line says
+// "!!! Nevyhovuje !!!" (its status follows the line, as the record judged it).
+void ArmRuleNotice(const std::string &file, const CheckRecord &record, std::ostream &err)
 {
-    const std::optional<ArmRuleResult> rule = ArmRuleOf(record, constant);
-    if (!rule || rule->passes())
-        return status;
-    err << "dilatany-check: " << EscapeText(file) << ": "
-        << views::ArmRuleSentence(*rule, record.judgement.governing.Passes()) << '\n';
-    return criterion == Criterion::Stricter ? std::max(status, kSomeFailed) : status;
+    if (record.armRule && !record.armRule->passes())
+        err << "dilatany-check: " << EscapeText(file) << ": " << views::ArmRuleSentence(record) << '\n';
+}
+
+// The line on standard error of a compensator whose material or maker the
+// catalogue does not know: its makers' rule cannot be held to it, and under
+// "stricter" could not fail it, so the reader must hear of it.
+void UnknownChoiceNotice(const std::string &name, const PipeChoice &choice, const catalogue::Catalogue &known,
+                         std::ostream &err)
+{
+    if (choice.material.empty())
+        return;
+    if (!known.FindMaterial(choice.material)) {
+        err << "dilatany-check: " << EscapeText(name) << ": materiál „" << EscapeText(choice.material)
+            << "“ není v katalogu; pravidlo výrobců nelze použít\n";
+    } else if (!choice.maker.empty() && !known.FindArmConstant(choice.material, choice.maker) &&
+               !known.ArmConstantsOf(choice.material).empty()) {
+        err << "dilatany-check: " << EscapeText(name) << ": výrobce „" << EscapeText(choice.maker)
+            << "“ neuvádí v katalogu pravidlo ramene pro materiál „" << EscapeText(choice.material)
+            << "“; pravidlo výrobců nelze použít\n";
+    }
 }
 
 // Reads each file in turn and hands it to `one`, which prints what it has to
@@ -69,7 +84,7 @@ int StatusOf(const CheckRecord &record)
 {
     if (!record.ran())
         return kError;
-    return record.judgement.governing.Passes() ? kAllPassed : kSomeFailed;
+    return record.judgement.Passes() ? kAllPassed : kSomeFailed;
 }
 
 // The warning of a file whose governing answer passes where the other one
@@ -137,12 +152,12 @@ int CheckFiles(const std::vector<std::string> &files, Shape shape, Criterion cri
         if (refused) {
             printer.Error(file, refused->message);
         } else {
-            record = ComputeCheck(std::get<InputTexts>(read.set), criterion);
+            record = ComputeCheck(std::get<InputTexts>(read.set), criterion, arm);
             printer.Check(file, *record);
             if (!record->unusual.empty())
                 err << "dilatany-check: " << EscapeText(file) << ": " << UnusualInputsNotice(record->unusual) << '\n';
             status = WeighOther(strict, file, *record, err);
-            status = WeighArmRule(status, criterion, file, *record, arm, err);
+            ArmRuleNotice(file, *record, err);
         }
         if (report) {
             // The sheet is written only once its line has reached the reader.
@@ -157,11 +172,9 @@ int CheckFiles(const std::vector<std::string> &files, Shape shape, Criterion cri
 
 int Run(const CheckCommand &command, std::istream &in, std::ostream &out, std::ostream &err)
 {
-    ArmRuleRequest arm;
-    if (command.material)
-        arm = command.material->arm;
+    const catalogue::ArmConstant *arm = command.material ? command.material->arm : nullptr;
     return CheckFiles(command.files, command.shape, command.criterion, command.strict, command.report,
-                      *PrinterFor(command.json, out, arm), in, out, err, arm.value_or(nullptr));
+                      *PrinterFor(command.json, out, command.material.has_value()), in, out, err, arm);
 }
 
 int Run(const TraceCommand &command, std::istream &in, std::ostream &out, std::ostream &err)
@@ -259,20 +272,20 @@ int Run(const ProjectCommand &command, std::istream &, std::ostream &out, std::o
     }
     const Project &project = std::get<Project>(read);
     const Criterion criterion = command.criterion.value_or(project.criterion);
-    const std::vector<CheckRecord> records = CheckProject(project, criterion);
+    // A compensator whose material the catalogue gave is held to its maker's
+    // arm rule, as a file checked with --material is.
+    const std::vector<CheckRecord> records = CheckProject(project, criterion, command.catalogue.get());
     int status = kAllPassed;
     for (std::size_t n = 0; n < records.size(); ++n) {
         const CheckRecord &record = records[n];
-        const std::string name = file + "#" + project.compensators[n].mark;
-        printer->CheckCompensator(file, project.compensators[n].mark, record);
+        const Compensator &compensator = project.compensators[n];
+        const std::string name = file + "#" + compensator.mark;
+        printer->CheckCompensator(file, compensator.mark, record, !compensator.choice.material.empty());
         if (!record.unusual.empty())
             err << "dilatany-check: " << EscapeText(name) << ": " << UnusualInputsNotice(record.unusual) << '\n';
         status = std::max(status, WeighOther(command.strict, name, record, err));
-        // A compensator whose material the catalogue gave is held to its
-        // maker's arm rule, as a file checked with --material is.
-        if (const PipeChoice &choice = project.compensators[n].choice; !choice.material.empty())
-            status = WeighArmRule(status, criterion, name, record,
-                                  CheckerCatalogue().FindArmConstant(choice.material, choice.maker), err);
+        ArmRuleNotice(name, record, err);
+        UnknownChoiceNotice(name, compensator.choice, *command.catalogue, err);
         if (!out)
             return kOutputError;
     }
@@ -288,7 +301,7 @@ int Run(const ProjectCommand &command, std::istream &, std::ostream &out, std::o
     }
     if (command.report) {
         const std::string html =
-            views::ProjectReportHtml(project, records, CheckerCatalogue(), file, Now(), views::Sha256Hex(bytes));
+            views::ProjectReportHtml(project, records, *command.catalogue, file, Now(), views::Sha256Hex(bytes));
         if (const std::optional<std::string> reason = files::SaveOutputFile(PathFromArgument(*command.report), html)) {
             err << "dilatany-check: protokol nelze zapsat do „" << EscapeText(*command.report) << "“: " << *reason
                 << '\n';
@@ -298,12 +311,14 @@ int Run(const ProjectCommand &command, std::istream &, std::ostream &out, std::o
     return status;
 }
 
-// One line per size of the shipped catalogue.
+// One line per size of the catalogue: the shipped one, then the user's
+// files'. A size of the user's says so in a last field ("origin": "user").
 int Run(const CatalogueCommand &command, std::istream &, std::ostream &out, std::ostream &)
 {
-    const catalogue::Catalogue &known = CheckerCatalogue();
+    const catalogue::Catalogue &known = *command.catalogue;
     for (const catalogue::PipeSize &size : known.Sizes()) {
         const catalogue::System &system = *known.FindSystem(size.system);
+        const bool users = size.origin != catalogue::Origin::Shipped;
         if (command.json) {
             JsonWriter json(out);
             json.Open().Key("system").String(system.key).Key("size").String(size.Key());
@@ -313,14 +328,21 @@ int Run(const CatalogueCommand &command, std::istream &, std::ostream &out, std:
             json.Key("sources").OpenArray();
             for (const std::string &id : size.sources)
                 json.String(id);
-            json.CloseArray().Close();
+            json.CloseArray();
+            if (users)
+                json.Key("origin").String("user");
+            json.Close();
             out << '\n';
         } else {
             std::string sources;
             for (const std::string &id : size.sources)
                 sources.append(sources.empty() ? "" : " ").append(id);
-            out << system.key << '\t' << size.Key() << '\t' << system.name << '\t' << system.series << '\t'
-                << size.diameterText << '\t' << size.wallText << '\t' << sources << '\n';
+            out << EscapeText(system.key) << '\t' << EscapeText(size.Key()) << '\t' << EscapeText(system.name) << '\t'
+                << EscapeText(system.series) << '\t' << EscapeText(size.diameterText) << '\t'
+                << EscapeText(size.wallText) << '\t' << EscapeText(sources);
+            if (users)
+                out << '\t' << views::OriginText(size.origin);
+            out << '\n';
         }
     }
     return out ? kAllPassed : kOutputError;

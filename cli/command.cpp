@@ -7,11 +7,13 @@
 #include "core/shape.h"
 #include "files/catalogue_file.h"
 #include "files/output_file.h"
+#include "views/catalogue_text.h"
 #include "views/design_text.h"
 #include "views/messages.h"
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <set>
 
@@ -178,6 +180,14 @@ std::optional<Given> Gather(const RawArguments &arguments, Refusal &refuse)
             else
                 given.values.project.*entry.line = *option.value;
             break;
+        case OptionKind::Values:
+            if (!option.value) {
+                MissingValue(option, refuse);
+                return std::nullopt;
+            }
+            given.seen.insert(&entry);
+            (given.values.*entry.values).push_back(*option.value);
+            break;
         case OptionKind::EndOfOptions: break;
         }
     }
@@ -269,10 +279,10 @@ bool OutputsApart(const Given &given, Refusal &refuse)
     return true;
 }
 
-// MATERIAL[:MAKER] of --material, by the keys of the shipped catalogue.
-std::optional<MaterialChoice> ReadMaterial(const std::string &argument, Refusal &refuse)
+// MATERIAL[:MAKER] of --material, by the keys of the checker's catalogue.
+std::optional<MaterialChoice> ReadMaterial(const catalogue::Catalogue &known, const std::string &argument,
+                                           Refusal &refuse)
 {
-    const catalogue::Catalogue &known = CheckerCatalogue();
     const std::size_t colon = argument.find(':');
     const std::string key = argument.substr(0, colon);
     MaterialChoice choice{known.FindMaterial(key), nullptr};
@@ -302,18 +312,33 @@ std::optional<MaterialChoice> ReadMaterial(const std::string &argument, Refusal 
 
 } // namespace
 
-const catalogue::Catalogue &CheckerCatalogue()
+std::shared_ptr<const catalogue::Catalogue> LoadCheckerCatalogue(const std::vector<std::string> &userFiles,
+                                                                 std::ostream &err)
 {
     // The shipped catalogue is part of the program; a row of it refused is a
     // fault of the build, which the tests catch, not of the user's run.
-    static const catalogue::Catalogue shipped = [] {
-        catalogue::Catalogue c;
+    auto known = std::make_shared<catalogue::Catalogue>();
+    std::vector<catalogue::Error> shippedErrors;
+    known->Add(files::ShippedCatalogueText(), std::string(files::kShippedCatalogueName), catalogue::Origin::Shipped,
+               shippedErrors);
+    bool unreadable = false;
+    for (const std::string &file : userFiles) {
         std::vector<catalogue::Error> errors;
-        c.Add(files::ShippedCatalogueText(), std::string(files::kShippedCatalogueName), catalogue::Origin::Shipped,
-              errors);
-        return c;
-    }();
-    return shipped;
+        files::AddCatalogueFile(*known, PathFromArgument(file), catalogue::Origin::User, errors);
+        for (catalogue::Error &error : errors) {
+            // The file as the user named it, escaped as every name is.
+            error.at.file = EscapeText(file);
+            err << "dilatany-check: katalog " << views::ErrorText(error) << '\n';
+            // Line 0: the file itself could not be read. Its rows would be
+            // missing from every answer without a word on the line, so the
+            // run does not go on; a refused row is named and left out, as
+            // the windows leave it out.
+            unreadable = unreadable || error.at.line == 0;
+        }
+    }
+    if (unreadable)
+        return nullptr;
+    return known;
 }
 
 std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &err)
@@ -330,13 +355,17 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
         return VersionCommand{};
     if (given->mode() == Mode::Catalogue) {
         const bool alone = !given->shape && given->files.empty() &&
-                           std::all_of(given->seen.begin(), given->seen.end(),
-                                       [](const OptionEntry *option) { return option->name == "--json"; });
+                           std::all_of(given->seen.begin(), given->seen.end(), [](const OptionEntry *option) {
+                               return option->name == "--json" || option->values == &OptionValues::catalogueFiles;
+                           });
         if (!alone) {
             refuse() << given->modeOption->refusal << '\n';
             return std::nullopt;
         }
-        return CatalogueCommand{given->values.json};
+        std::shared_ptr<const catalogue::Catalogue> known = LoadCheckerCatalogue(given->values.catalogueFiles, err);
+        if (!known)
+            return std::nullopt;
+        return CatalogueCommand{given->values.json, std::move(known)};
     }
     if (!given->shape && !given->project) {
         refuse() << "chybí tvar dilatanu (u, l nebo z)\n";
@@ -353,7 +382,9 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
     const Mode mode = given->mode();
     // Each option in its modes, with the files it allows, in the table's order.
     for (const OptionEntry &option : Options()) {
-        if ((option.kind != OptionKind::Flag && option.kind != OptionKind::Value) || !given->Has(option))
+        if ((option.kind != OptionKind::Flag && option.kind != OptionKind::Value &&
+             option.kind != OptionKind::Values) ||
+            !given->Has(option))
             continue;
         if (mode == Mode::Project && !Has(option.modes, mode)) {
             refuse() << option.name << " nelze spojit s project\n";
@@ -379,6 +410,14 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
 
     std::optional<Command> command;
     const OptionValues &values = given->values;
+    // The catalogue a check or a project names its materials by: read only
+    // where one is asked for, so that a run without materials reads no file.
+    std::shared_ptr<const catalogue::Catalogue> known;
+    if (mode == Mode::Check || mode == Mode::Project) {
+        known = LoadCheckerCatalogue(values.catalogueFiles, err);
+        if (!known)
+            return std::nullopt;
+    }
     std::optional<ReportRequest> report;
     if (values.report)
         report = ReportRequest{*values.report, values.project};
@@ -387,15 +426,17 @@ std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &
             refuse() << "project bere právě jeden soubor projektu (ne standardní vstup)\n";
             return std::nullopt;
         }
-        command = ProjectCommand{asked, values.json, values.strict, given->files.front(), values.loads, values.report};
+        command = ProjectCommand{asked,        values.json,   values.strict,   given->files.front(),
+                                 values.loads, values.report, std::move(known)};
     } else if (mode == Mode::Check) {
         std::optional<MaterialChoice> material;
         if (values.material) {
-            material = ReadMaterial(*values.material, refuse);
+            material = ReadMaterial(*known, *values.material, refuse);
             if (!material)
                 return std::nullopt;
         }
-        command = CheckCommand{*given->shape, criterion, values.json, values.strict, given->files, report, material};
+        command = CheckCommand{*given->shape, criterion, values.json,      values.strict,
+                               given->files,  report,    std::move(known), material};
     } else if (mode == Mode::Trace) {
         command = TraceCommand{*given->shape, criterion, values.strict, given->files};
     } else {

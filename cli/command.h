@@ -13,6 +13,7 @@
 #include "views/sheet.h"
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -42,8 +43,11 @@ struct CheckCommand {
     bool strict;
     std::vector<std::string> files;
     std::optional<ReportRequest> report;
+    /// The catalogue the material is named by (the shipped one and the
+    /// files of --catalogue-file), which `material` points into.
+    std::shared_ptr<const catalogue::Catalogue> catalogue;
     /// --material: the material of the files and the maker whose arm rule
-    /// is held against them (the shipped catalogue's).
+    /// is held against them.
     std::optional<MaterialChoice> material;
 };
 
@@ -91,11 +95,14 @@ struct ProjectCommand {
     std::string file;
     std::optional<std::string> loads;
     std::optional<std::string> report; // the project's sheet as HTML
+    /// The catalogue the compensators' materials are named by.
+    std::shared_ptr<const catalogue::Catalogue> catalogue;
 };
 
-/// List the shipped catalogue of pipes.
+/// List the catalogue of pipes: the shipped one and the files of --catalogue-file.
 struct CatalogueCommand {
     bool json;
+    std::shared_ptr<const catalogue::Catalogue> catalogue;
 };
 
 struct HelpCommand {};
@@ -108,7 +115,12 @@ using Command = std::variant<CheckCommand, TraceCommand, SolveCommand, SweepComm
 /// written to `err` (one line, "dilatany-check: …").
 std::optional<Command> MakeCommand(const RawArguments &arguments, std::ostream &err);
 
-/// The catalogue the checker knows: the one shipped with the program.
-const catalogue::Catalogue &CheckerCatalogue();
+/// The catalogue the checker knows: the one shipped with the program, then
+/// each of `userFiles` in turn, its rows marked as the user's. A refused row
+/// is named on `err` ("dilatany-check: katalog FILE, řádek N: why") and left
+/// out; a file that cannot be read at all is named too, and then nothing is
+/// returned.
+std::shared_ptr<const catalogue::Catalogue> LoadCheckerCatalogue(const std::vector<std::string> &userFiles,
+                                                                 std::ostream &err);
 
 } // namespace dilatany::cli

@@ -6,7 +6,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <ostream>
 
 namespace dilatany::cli {
@@ -26,9 +26,12 @@ std::string JsonString(std::string_view text)
             out += '\\';
             out += c;
         } else if (n == 1 && static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-            out += buf;
+            // A control character as \u and four hex digits: "\u0009".
+            char digits[4];
+            const auto written = std::to_chars(std::begin(digits), std::end(digits), static_cast<unsigned char>(c), 16);
+            out += "\\u";
+            out.append(std::size_t(std::end(digits) - written.ptr), '0');
+            out.append(digits, written.ptr);
         } else {
             out.append(text.substr(0, n));
         }

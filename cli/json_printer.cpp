@@ -71,12 +71,16 @@ void GoverningMembers(JsonWriter &json, const Judgement &judgement, const CheckR
         json.Key("faultAt").String(answer.faultAt);
     } else if (answer.result) {
         const Answer::Result &r = *answer.result;
-        json.Key("status").String(r.fails ? "fail" : "pass");
+        json.Key("status").String(judgement.Passes() ? "pass" : "fail");
         AnswerNumber(json, answer, "allowable", r.allowable);
         AnswerNumber(json, answer, "stress", r.stress);
         AnswerNumber(json, answer, "reserve", r.reserve);
-        const ResultTexts texts = answer.Texts();
+        // The set's verdict; where the makers' rule fails it, "decidedBy" says
+        // so, and the figures stay the governing check's.
+        const ResultTexts texts = judgement.Texts();
         json.Key("verdict").String(texts.verdict);
+        if (judgement.armRuleFails)
+            json.Key("decidedBy").String("armRule");
         json.Key("stressText").String(texts.stress).Key("reserveText").String(texts.reserve);
         if (record) {
             const std::vector<TraceValue> &loads = record->LoadsBy(answer.source);
@@ -87,16 +91,17 @@ void GoverningMembers(JsonWriter &json, const Judgement &judgement, const CheckR
     json.Close();
 }
 
-// "armRule": the makers' rule for the record's material, null where the
-// makers give none for it (or the check read no inputs).
-void ArmRuleMember(JsonWriter &json, const CheckRecord &record, const catalogue::ArmConstant *constant)
+// "armRule": the makers' rule the record was held to, null where the
+// makers give none for its material (or the check read no inputs).
+void ArmRuleMember(JsonWriter &json, const CheckRecord &record)
 {
     json.Key("armRule");
-    const std::optional<ArmRuleResult> rule = ArmRuleOf(record, constant);
+    const std::optional<ArmRuleResult> &rule = record.armRule;
     if (!rule) {
         json.Null();
         return;
     }
+    const catalogue::ArmConstant *constant = rule->constant;
     json.Open().Key("material").String(constant->material).Key("maker").String(constant->maker);
     json.Key("makerName").String(constant->makerName).Key("C").Number(static_cast<float>(constant->C));
     json.Key("sources").OpenArray();
@@ -116,7 +121,7 @@ void ArmRuleMember(JsonWriter &json, const CheckRecord &record, const catalogue:
 // Each line is one object: a file's ("file") or a sweep value's ("value").
 class JsonPrinter final : public LinePrinter {
 public:
-    JsonPrinter(std::ostream &out, ArmRuleRequest arm) : m_out(out), m_arm(arm) {}
+    JsonPrinter(std::ostream &out, bool armRule) : m_out(out), m_armRule(armRule) {}
 
     void Error(const std::string &file, const std::string &message) override
     {
@@ -207,21 +212,21 @@ private:
     void End(JsonWriter &json, const Subject &subject, const Judgement &judgement)
     {
         GoverningMembers(json, judgement, subject.record);
-        if (m_arm && subject.record)
-            ArmRuleMember(json, *subject.record, *m_arm);
+        if ((m_armRule || subject.namesMaterial) && subject.record)
+            ArmRuleMember(json, *subject.record);
         json.Close();
         m_out << '\n';
     }
 
     std::ostream &m_out;
-    ArmRuleRequest m_arm;
+    bool m_armRule;
 };
 
 } // namespace
 
-std::unique_ptr<LinePrinter> MakeJsonPrinter(std::ostream &out, ArmRuleRequest arm)
+std::unique_ptr<LinePrinter> MakeJsonPrinter(std::ostream &out, bool armRule)
 {
-    return std::make_unique<JsonPrinter>(out, arm);
+    return std::make_unique<JsonPrinter>(out, armRule);
 }
 
 } // namespace dilatany::cli

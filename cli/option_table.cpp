@@ -2,6 +2,9 @@
 #include "cli/option_table.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace dilatany::cli {
 namespace {
@@ -13,7 +16,8 @@ constexpr std::string_view kChartSuffixes[] = {".svg"};
 constexpr std::string_view kSheetSuffixes[] = {".html", ".htm"};
 constexpr std::string_view kTableSuffixes[] = {".csv"};
 
-constexpr OptionEntry kOptions[] = {
+// Before the project block's options.
+constexpr OptionEntry kLeading[] = {
     {.name = "--trace",
      .kind = OptionKind::Mode,
      .modes = static_cast<Modes>(Mode::Trace),
@@ -38,7 +42,7 @@ constexpr OptionEntry kOptions[] = {
     {.name = "--catalogue",
      .kind = OptionKind::Mode,
      .modes = static_cast<Modes>(Mode::Catalogue),
-     .refusal = "--catalogue se zadává samo, nejvýše s --json",
+     .refusal = "--catalogue se zadává samo, nejvýše s --json a --catalogue-file",
      .help = "Vypíše katalog potrubí, který program zná, bez tvaru a bez souborů: pro každý rozměr řádek (části "
              "oddělené tabulátorem) systém, rozměr, název, řada, D [mm], s [mm] a zdroje údajů. S `--json` jeden "
              "objekt na řádek (system, size, name, series, material, D, s, sources). Seznam zdrojů je v README."},
@@ -112,9 +116,24 @@ constexpr OptionEntry kOptions[] = {
              "(`ppr:ips`, `ppr:supratherm`, `pex:uponor` volí jiného). Když pravidlo nesplňuje, napíše na "
              "chybový výstup řádek s „Pozor“, pokud rozhodující posouzení vyhovuje; `--json` přidá „armRule“ "
              "(material, maker, C, sources, legs: leg, length, expansion, minimum v mm, passes; verdict), u "
-             "materiálu bez pravidla null. Řádek výsledku nemění; s `--criterion stricter` se soubor, jehož ramena "
-             "pravidlo nesplňují, počítá jako nevyhovující (návratový kód 1).",
+             "materiálu bez pravidla null. S `--criterion stricter` (přísnější z obou) se pravidlo započítává: soubor, "
+             "jehož rozhodující posouzení vyhovuje, ale ramena pravidlo nesplňují, má na řádku výsledku "
+             "„!!! Nevyhovuje !!!“ (čísla zůstávají rozhodujícího posouzení), návratový kód 1, chybový výstup "
+             "řádek s důvodem a v „governing“ `--json` status fail a „decidedBy“: „armRule“. Podle `method` a "
+             "`beam` zůstává pravidlo jen vedle posouzení a řádek výsledku nemění.",
      .value = &OptionValues::material},
+    {.name = "--catalogue-file",
+     .placeholder = "KATALOG.csv",
+     .kind = OptionKind::Values,
+     .modes = Mode::Check | Mode::Project | Mode::Catalogue,
+     .refusal = "--catalogue-file patří ke kontrole souborů, k project a ke --catalogue",
+     .help = "Přidá ke katalogu programu vlastní katalog ve stejném formátu (např. katalog kanceláře na sdíleném "
+             "disku); lze zadat víckrát, soubory se čtou v zadaném pořadí po katalogu programu, jako je čtou okna. "
+             "Jeho řádky jsou označeny jako vlastní katalog uživatele a platí pro `--material`, `project` "
+             "i `--catalogue`. Odmítnutý řádek se na chybovém výstupu vypíše se jménem souboru, číslem řádku "
+             "a důvodem a vynechá, ostatní platí; soubor, který nelze přečíst vůbec, ukončí běh s návratovým "
+             "kódem 2.",
+     .values = &OptionValues::catalogueFiles},
     {.name = "--strict",
      .kind = OptionKind::Flag,
      .modes = Mode::Check | Mode::Trace | Mode::Project,
@@ -133,117 +152,16 @@ constexpr OptionEntry kOptions[] = {
              "řádek výsledku, návratový kód, varování na chybový výstup (když to druhé nevyhovuje nebo je nelze "
              "dokončit), `--strict`, úseky `--solve`, řádky `--sweep`, zvýrazněná křivka "
              "grafu, zatížení pevných bodů v `--trace` a protokol; `--json` přidá „criterion“ a „governing“ (source, "
-             "status, allowable, stress, reserve, verdict, stressText, reserveText, forces). Výchozí je metoda "
+             "status, allowable, stress, reserve, verdict, stressText, reserveText, forces; „decidedBy“: „armRule“, "
+             "když soubor podle `stricter` nevyhovuje pravidlu výrobců). Výchozí je metoda "
              "programu, aby výsledky zůstaly tytéž jako v dřívějších verzích a v oknech; teorie nosníků je "
              "fyzikálně přesnější (viz README). U výchozího U-dilatanu dává `--criterion beam` řádek 20.00, 17.20, "
              "14, Vyhovuje.",
      .value = &OptionValues::criterion},
-    // The project block of the sheet, one line each (views::ProjectFields()).
-    {.name = "--stavba",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--stavba patří k --report",
-     .help = "Řádek „Stavba“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::stavba},
-    {.name = "--objekt",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--objekt patří k --report",
-     .help = "Řádek „Objekt“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::objekt},
-    {.name = "--investor",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--investor patří k --report",
-     .help = "Řádek „Investor“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::investor},
-    {.name = "--zakazka",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--zakazka patří k --report",
-     .help = "Řádek „Zakázka“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::zakazka},
-    {.name = "--stupen",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--stupen patří k --report",
-     .help = "Řádek „Stupeň dokumentace“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::stupen},
-    {.name = "--priloha",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--priloha patří k --report",
-     .help = "Řádek „Příloha č.“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::priloha},
-    {.name = "--revize",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--revize patří k --report",
-     .help = "Řádek „Revize“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::revize},
-    {.name = "--oznaceni",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--oznaceni patří k --report",
-     .help = "Řádek „Označení kompenzátoru“ protokolu, také v jeho nadpisu. Jméno souboru neovlivní: protokol "
-             "se zapíše do souboru zadaného u `--report`.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::oznaceni},
-    {.name = "--zpracovatel",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--zpracovatel patří k --report",
-     .help = "Řádek „Zpracovatel“ protokolu (firma).",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::zpracovatel},
-    {.name = "--autorizace",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--autorizace patří k --report",
-     .help = "Řádek „Číslo autorizace“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::autorizace},
-    {.name = "--vypracoval",
-     .placeholder = "JMÉNO",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--vypracoval patří k --report",
-     .help = "Řádek „Vypracoval“ protokolu, nad čarou pro podpis.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::vypracoval},
-    {.name = "--kontroloval",
-     .placeholder = "JMÉNO",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--kontroloval patří k --report",
-     .help = "Řádek „Kontroloval“ protokolu, nad čarou pro podpis.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::kontroloval},
-    {.name = "--datum",
-     .placeholder = "TEXT",
-     .kind = OptionKind::Value,
-     .modes = Mode::Check | Mode::Sweep,
-     .refusal = "--datum patří k --report",
-     .help = "Řádek „Datum“ protokolu.",
-     .needs = &OptionValues::report,
-     .line = &views::ProjectBlock::datum},
+};
+
+// After the project block's options.
+constexpr OptionEntry kTrailing[] = {
     {.name = "--help",
      .kind = OptionKind::Help,
      .modes = kEveryMode,
@@ -259,16 +177,16 @@ constexpr OptionEntry kOptions[] = {
 };
 
 constexpr SynopsisItem kCheckItems[] = {
-    {"--criterion", true}, {"--json", true}, {"--strict", true}, {"--material", true}};
+    {"--criterion", true}, {"--json", true}, {"--strict", true}, {"--material", true}, {"--catalogue-file", true}};
 constexpr SynopsisItem kTraceItems[] = {{"--trace", false}, {"--criterion", true}, {"--strict", true}};
 constexpr SynopsisItem kSolveItems[] = {
     {"--solve", false}, {"--criterion", true}, {"--reserve", true}, {"--json", true}};
 constexpr SynopsisItem kSweepItems[] = {{"--sweep", false}, {"--criterion", true}, {"--json", true}, {"--plot", true}};
 constexpr SynopsisItem kReportItems[] = {
     {"--report", false}, {"--criterion", true}, {"ÚDAJE STAVBY", true}, {"--sweep", true}};
-constexpr SynopsisItem kProjectItems[] = {
-    {"--criterion", true}, {"--json", true}, {"--strict", true}, {"--loads", true}, {"--report", true}};
-constexpr SynopsisItem kCatalogueItems[] = {{"--catalogue", false}, {"--json", true}};
+constexpr SynopsisItem kProjectItems[] = {{"--criterion", true}, {"--json", true},   {"--strict", true},
+                                          {"--loads", true},     {"--report", true}, {"--catalogue-file", true}};
+constexpr SynopsisItem kCatalogueItems[] = {{"--catalogue", false}, {"--json", true}, {"--catalogue-file", true}};
 constexpr SynopsisItem kHelpItems[] = {{"--help", false}};
 constexpr SynopsisItem kVersionItems[] = {{"--version", false}};
 
@@ -298,18 +216,58 @@ constexpr HelpExample kExamples[] = {
     {"u --criterion beam examples/u-default.dat", "examples/u-default.dat\t20.00\t17.20\t14\tVyhovuje\n"},
 };
 
+// Each line of the project block is an option of its own, declared with the
+// line in views::ProjectFields(): it takes the line's text and goes only with
+// --report.
+std::vector<OptionEntry> AllOptions()
+{
+    struct Texts {
+        std::string refusal;
+        std::string help;
+    };
+    static const std::vector<Texts> texts = [] {
+        std::vector<Texts> all;
+        for (const views::ProjectField &field : views::ProjectFields())
+            all.push_back(
+                {std::string(field.option) + " patří k --report",
+                 "Řádek „" + std::string(field.caption) + "“ protokolu" + std::string(field.optionNote) + "."});
+        return all;
+    }();
+    std::vector<OptionEntry> all(std::begin(kLeading), std::end(kLeading));
+    const std::span<const views::ProjectField> fields = views::ProjectFields();
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        all.push_back({.name = fields[n].option,
+                       .placeholder = fields[n].optionValue,
+                       .kind = OptionKind::Value,
+                       .modes = Mode::Check | Mode::Sweep,
+                       .refusal = texts[n].refusal,
+                       .help = texts[n].help,
+                       .needs = &OptionValues::report,
+                       .line = fields[n].member});
+    }
+    all.insert(all.end(), std::begin(kTrailing), std::end(kTrailing));
+    return all;
+}
+
+const std::vector<OptionEntry> &Table()
+{
+    static const std::vector<OptionEntry> all = AllOptions();
+    return all;
+}
+
 } // namespace
 
 std::span<const OptionEntry> Options()
 {
-    return kOptions;
+    return Table();
 }
 
 const OptionEntry *FindOption(std::string_view name)
 {
-    const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                 [name](const OptionEntry &option) { return option.name == name; });
-    return it == std::end(kOptions) ? nullptr : &*it;
+    const std::vector<OptionEntry> &all = Table();
+    const auto it =
+        std::find_if(all.begin(), all.end(), [name](const OptionEntry &option) { return option.name == name; });
+    return it == all.end() ? nullptr : &*it;
 }
 
 std::span<const SynopsisLine> Synopsis()

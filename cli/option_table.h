@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dilatany::cli {
 
@@ -39,6 +40,7 @@ inline constexpr Modes kEveryMode = Mode::Check | Mode::Trace | Mode::Solve | Mo
 enum class OptionKind {
     Flag,         // on when given; given at most once
     Value,        // takes the next argument as its value; given at most once
+    Values,       // takes the next argument as its value each time it is given; the values kept in order
     Mode,         // chooses the mode; the next argument is the mode's question, where it has a placeholder
     Help,         // prints the usage text and ends; given alone
     Version,      // prints the program's version and ends; given alone
@@ -63,6 +65,7 @@ struct OptionValues {
     std::optional<std::string> report;
     std::optional<std::string> loads;
     std::optional<std::string> material;
+    std::vector<std::string> catalogueFiles;
     /// --stavba … --datum; a line not given stays empty.
     views::ProjectBlock project;
 };
@@ -95,6 +98,7 @@ struct OptionEntry {
     /// the line of the project block it gives.
     bool OptionValues::*flag = nullptr;
     std::optional<std::string> OptionValues::*value = nullptr;
+    std::vector<std::string> OptionValues::*values = nullptr;
     std::string views::ProjectBlock::*line = nullptr;
 };
 

@@ -10,9 +10,10 @@ void LinePrinter::Check(const std::string &file, const CheckRecord &record)
     Line({file, &record}, record.evaluation, record.judgement);
 }
 
-void LinePrinter::CheckCompensator(const std::string &file, const std::string &mark, const CheckRecord &record)
+void LinePrinter::CheckCompensator(const std::string &file, const std::string &mark, const CheckRecord &record,
+                                   bool namesMaterial)
 {
-    Line({file, &record, &mark}, record.evaluation, record.judgement);
+    Line({file, &record, &mark, namesMaterial}, record.evaluation, record.judgement);
 }
 
 void LinePrinter::Sweep(const design::SweepRow &row)

@@ -32,8 +32,11 @@ class LinePrinter : public Printer {
 public:
     void Check(const std::string &file, const CheckRecord &record) final;
     /// A checked compensator of a project file: its line names the file and
-    /// the compensator's mark.
-    void CheckCompensator(const std::string &file, const std::string &mark, const CheckRecord &record);
+    /// the compensator's mark; `namesMaterial`: the compensator names a
+    /// material of the catalogue, so that its makers' rule (or that there is
+    /// none) belongs to its line, as to a file checked with --material.
+    void CheckCompensator(const std::string &file, const std::string &mark, const CheckRecord &record,
+                          bool namesMaterial = false);
     /// One line of --sweep.
     void Sweep(const design::SweepRow &row);
     /// The line of --solve for a file.
@@ -46,6 +49,7 @@ protected:
         const std::string &name;
         const CheckRecord *record;
         const std::string *mark = nullptr; // a compensator of the project file `name`
+        bool namesMaterial = false;        // its makers' rule belongs to the line
     };
     /// Boxes other than the swept one, or any box of a file, hold no number.
     virtual void Unreadable(const Subject &subject, const std::string &message) = 0;
@@ -60,12 +64,10 @@ private:
 /// Tab-separated lines, names and messages escaped (views/escape.h).
 std::unique_ptr<LinePrinter> MakeTextPrinter(std::ostream &out);
 
-/// The arm rule a check's lines add: none where no material was named; a
-/// null constant where the material has no maker's rule.
-using ArmRuleRequest = std::optional<const catalogue::ArmConstant *>;
-
-/// One JSON object per line; a checked file's object gains "armRule" where one is requested.
-std::unique_ptr<LinePrinter> MakeJsonPrinter(std::ostream &out, ArmRuleRequest arm = std::nullopt);
+/// One JSON object per line. With `armRule` (a material was named) a
+/// checked file's object gains "armRule", its record's makers' rule or null
+/// where the material has none; so does a compensator that names a material.
+std::unique_ptr<LinePrinter> MakeJsonPrinter(std::ostream &out, bool armRule = false);
 
 /// --trace: each file's heading, and its whole calculation or why it could not be read.
 std::unique_ptr<Printer> MakeTracePrinter(std::ostream &out, Shape shape);

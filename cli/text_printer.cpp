@@ -55,7 +55,7 @@ private:
             m_out << "fault\t" << FaultName(*answer.fault) << '\n';
             return;
         }
-        const ResultTexts t = answer.Texts();
+        const ResultTexts t = judgement.Texts();
         m_out << t.allowable << '\t' << t.stress << '\t' << t.reserve << '\t' << t.verdict << '\n';
     }
 

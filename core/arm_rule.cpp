@@ -2,6 +2,7 @@
 #include "core/arm_rule.h"
 
 #include "core/check_record.h"
+#include "core/shapes/shape_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,25 +55,8 @@ ArmRuleResult ApplyArmRule(const ArmRuleInputs &in, const catalogue::ArmConstant
 {
     ArmRuleResult result;
     result.constant = &constant;
-    const auto change = [&](double length) { return LengthChange(length, in.alpha, in.tw, in.tm); };
-    const auto leg = [&](Quantity which, double length, double expansion, double share = 1.0) {
-        result.legs.push_back({which, length, expansion, share * MinimumArm(constant.C, in.D, expansion)});
-    };
-    switch (in.shape) {
-    case Shape::LBend:
-        leg(Quantity::L2, in.L2, change(in.L1));
-        leg(Quantity::L1, in.L1, change(in.L2));
-        break;
-    case Shape::ZBend: leg(Quantity::L2, in.L2, change(in.L1 + in.L3)); break;
-    case Shape::ULoop:
-        if (constant.loop == catalogue::LoopRule::FiveL1) {
-            leg(Quantity::L2, in.L2, change(in.Lf), 2.0 / 5.0);
-            leg(Quantity::L3, in.L3, change(in.Lf), 1.0 / 5.0);
-        } else {
-            leg(Quantity::L2, in.L2, change(in.Lf));
-        }
-        break;
-    }
+    ArmLegSink legs(in, constant, result.legs);
+    WithModule(in.shape, [&]<typename M>(M) { M::ArmLegs(in, constant, legs); });
     return result;
 }
 

@@ -21,7 +21,7 @@ struct CheckRecord;
 
 /// The inputs the rule reads, in the units the makers' guides use.
 struct ArmRuleInputs {
-    Shape shape = Shape::LBend;
+    Shape shape{};
     double D = 0;  // outside diameter, mm
     double L1 = 0; // leg or run lengths, mm (as the shape names them)
     double L2 = 0;
@@ -56,15 +56,32 @@ double LengthChange(double length, double alpha, double tw, double tm);
 /// L_min = C·√(D·ΔL), all in mm.
 double MinimumArm(double C, double D, double expansion);
 
-/// The rule as the maker's guide applies it to the shape:
-/// - L-bend: each leg against the other leg's length change;
-/// - Z-bend: the offset L2 against the length change of both runs, L1 + L3
-///   (they push its ends apart in opposite directions);
-/// - U-loop: against the length change between the fixed points, L_f. A
-///   guide that takes the loop as two L-bends holds each leg L2 to the
-///   whole L_min (the guides do not say which share of ΔL comes from which
-///   side, and the whole is on the safe side); a guide that splits the arm
-///   into five holds each leg L2 to 2/5 of L_min and the top L3 to 1/5.
+/// The legs a shape holds to the rule: its module (core/shapes/) names each
+/// leg with the length change it takes up, as the makers' guides apply the
+/// rule to the shape, and this works out the leg's least length.
+class ArmLegSink {
+public:
+    ArmLegSink(const ArmRuleInputs &inputs, const catalogue::ArmConstant &constant, std::vector<ArmLeg> &legs)
+        : m_inputs(inputs), m_constant(constant), m_legs(legs)
+    {}
+
+    /// ΔL of a run of `length` mm, at the inputs' α and temperatures.
+    double Change(double length) const { return LengthChange(length, m_inputs.alpha, m_inputs.tw, m_inputs.tm); }
+
+    /// Holds the leg of `length` mm to `share` of L_min for the length change `expansion`.
+    void Leg(Quantity leg, double length, double expansion, double share = 1.0)
+    {
+        m_legs.push_back({leg, length, expansion, share * MinimumArm(m_constant.C, m_inputs.D, expansion)});
+    }
+
+private:
+    const ArmRuleInputs &m_inputs;
+    const catalogue::ArmConstant &m_constant;
+    std::vector<ArmLeg> &m_legs;
+};
+
+/// The rule as the maker's guide applies it to the inputs' shape (each
+/// module's ArmLegs()).
 ArmRuleResult ApplyArmRule(const ArmRuleInputs &inputs, const catalogue::ArmConstant &constant);
 
 /// The rule applied to the inputs a record's check used, where a constant is

@@ -3,6 +3,7 @@
 // lines, JSON, trace and sheet and the windows' details all render.
 #pragma once
 
+#include "core/arm_rule.h"
 #include "core/beam/beam_check.h"
 #include "core/criterion.h"
 #include "core/evaluate.h"
@@ -28,7 +29,12 @@ struct CheckRecord {
     std::optional<BeamOutcome> beam;
     /// The loads on the fixed points by beam theory, where it gave a result.
     std::vector<TraceValue> beamLoads;
-    /// The method and the beam check weighed by the criterion the record was made for.
+    /// The makers' arm rule held to the inputs the check used, where the
+    /// record was made with a maker's constant (which must outlive it) and
+    /// the check read the inputs.
+    std::optional<ArmRuleResult> armRule;
+    /// The method and the beam check weighed by the criterion the record was
+    /// made for, the arm rule counted by it.
     Judgement judgement;
     /// The water is colder than the pipe was at installation: the pipe shortens
     /// in service (its stress is that of the same length change by warming).
@@ -44,11 +50,18 @@ struct CheckRecord {
 };
 
 /// Converts and checks the texts once and gathers every answer about them,
-/// weighed by `criterion`.
-CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion = kDefaultCriterion);
+/// weighed by `criterion`; with a maker's arm constant, the makers' arm rule
+/// too, counted by the criterion (CountArmRule).
+CheckRecord ComputeCheck(const InputTexts &texts, Criterion criterion = kDefaultCriterion,
+                         const catalogue::ArmConstant *arm = nullptr);
 
-/// The record weighed by another criterion; only its judgement changes, as
-/// ComputeCheck would give it, and nothing is computed again.
+/// The record weighed by another criterion, its arm rule kept; only its
+/// judgement changes, as ComputeCheck would give it, and nothing is computed again.
 CheckRecord JudgedAgain(CheckRecord record, Criterion criterion);
+
+/// The record weighed by another criterion and held to another maker's arm
+/// constant (none: no rule), as ComputeCheck would give it; the checks are
+/// not computed again.
+CheckRecord JudgedAgain(CheckRecord record, Criterion criterion, const catalogue::ArmConstant *arm);
 
 } // namespace dilatany

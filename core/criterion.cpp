@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/criterion.h"
 
+#include "core/arm_rule.h"
 #include "core/shape.h"
 
 #include "core/beam/beam_text.h"
@@ -92,6 +93,25 @@ ResultTexts Answer::Texts() const
     return texts;
 }
 
+bool Judgement::Passes(std::optional<double> minimumReserve) const
+{
+    return !armRuleFails && governing.Passes(minimumReserve);
+}
+
+ResultTexts Judgement::Texts() const
+{
+    ResultTexts texts = governing.Texts();
+    if (armRuleFails)
+        texts.verdict = kVerdictFail;
+    return texts;
+}
+
+Judgement CountArmRule(Judgement judgement, Criterion asked, const ArmRuleResult *rule)
+{
+    judgement.armRuleFails = asked == Criterion::Stricter && rule && !rule->passes() && judgement.governing.Passes();
+    return judgement;
+}
+
 bool Judgement::OtherWarns() const
 {
     return other && other->result && other->result->fails && governing.Passes();
@@ -147,7 +167,7 @@ Criterion EffectiveCriterion(Shape shape, Criterion asked)
 }
 
 Judgement JudgeSet(Shape shape, Criterion criterion, const Evaluation &method, std::string_view methodFaultAt,
-                   const std::optional<BeamOutcome> &beam)
+                   const std::optional<BeamOutcome> &beam, const ArmRuleResult *armRule)
 {
     Judgement judgement = Judge(EffectiveCriterion(shape, criterion), method, methodFaultAt, beam);
     if (!Describe(shape).hasMethod) {
@@ -157,7 +177,7 @@ Judgement JudgeSet(Shape shape, Criterion criterion, const Evaluation &method, s
         judgement.beamAlone = true;
         judgement.governing.source = Source::Beam;
     }
-    return judgement;
+    return CountArmRule(std::move(judgement), criterion, armRule);
 }
 
 std::vector<TraceValue> BeamLoads(const BeamResult &beam)

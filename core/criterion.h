@@ -19,6 +19,8 @@
 
 namespace dilatany {
 
+struct ArmRuleResult;
+
 enum class Criterion : std::uint8_t {
     Method,   // the program's method decides: the default, whose results signed sets keep
     Beam,     // the check by beam theory decides
@@ -78,20 +80,41 @@ struct Judgement {
     std::optional<Answer> other;
     /// A shape the method does not cover: beam theory is the only answer.
     bool beamAlone = false;
+    /// The makers' arm rule failed a set whose governing answer passes, under
+    /// "přísnější z obou": the set fails by the rule, while its figures
+    /// (stress, reserve, loads) stay the governing answer's.
+    bool armRuleFails = false;
+
+    /// Whether the set passes: the governing answer does (with at least
+    /// `minimumReserve` %, compared before rounding) and no counted arm rule
+    /// fails it. Every verdict a view shows or a status counts is this one.
+    bool Passes(std::optional<double> minimumReserve = std::nullopt) const;
+
+    /// The governing answer's four label texts with the set's verdict (only
+    /// for a governing answer with a result).
+    ResultTexts Texts() const;
 
     /// Whether the answer not shown fails while the governing one passes: the
     /// case a designer must be warned of.
     bool OtherWarns() const;
 };
 
+/// Counts the makers' arm rule, where one applies to the set (`rule` not
+/// null), into its judgement: under "přísnější z obou" asked, a failing rule
+/// fails a set whose governing answer passes; under the method or beam
+/// theory the rule stays beside the checks and changes nothing. A set that
+/// already fails, or has no result, stays as it is.
+Judgement CountArmRule(Judgement judgement, Criterion asked, const ArmRuleResult *rule);
+
 /// The criterion a set of the shape is judged by: the one asked for, but
 /// beam theory for a shape the method does not cover (the Z-bend).
 Criterion EffectiveCriterion(Shape shape, Criterion asked);
 
 /// Judge for a set of the shape, under its EffectiveCriterion; a shape
-/// without the method has no other answer.
+/// without the method has no other answer. The makers' arm rule of the set,
+/// where one applies, is counted by the criterion asked (CountArmRule).
 Judgement JudgeSet(Shape shape, Criterion criterion, const Evaluation &method, std::string_view methodFaultAt,
-                   const std::optional<BeamOutcome> &beam);
+                   const std::optional<BeamOutcome> &beam, const ArmRuleResult *armRule = nullptr);
 
 /// Weighs the method's evaluation and the beam check beside it. Under
 /// "stricter" a fault of either answer governs: a check that cannot finish

@@ -4,6 +4,7 @@
 // the loads their fixed points carry.
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/check_record.h"
 #include "core/criterion.h"
 #include "core/input_field.h"
@@ -67,8 +68,22 @@ inline constexpr ProjectBlockKey kProjectBlockKeys[] = {
 };
 
 /// Checks every compensator of the project under `criterion` (the project's
-/// own, or one the user asked for instead), in the project's order.
-std::vector<CheckRecord> CheckProject(const Project &project, Criterion criterion);
+/// own, or one the user asked for instead), in the project's order. With a
+/// catalogue, a compensator whose material the catalogue gives a maker's arm
+/// constant is held to that maker's rule (its chosen maker, else the
+/// material's default), counted by the criterion as ComputeCheck counts it;
+/// the catalogue must outlive the records.
+std::vector<CheckRecord> CheckProject(const Project &project, Criterion criterion,
+                                      const catalogue::Catalogue *known = nullptr);
+
+/// The maker's arm constant a compensator is held to: its material's, by its
+/// chosen maker or the material's default; none where it names no material
+/// or the catalogue gives the material no rule.
+const catalogue::ArmConstant *ArmConstantOf(const Compensator &compensator, const catalogue::Catalogue &known);
+
+/// Whether any compensator names a material of the catalogue: only then does
+/// a project need the catalogue to be checked.
+bool NamesAMaterial(const Project &project);
 
 /// One row of the loads table per fixed point: mark, shape, fixed point,
 /// force along, across, moment (N, N·m), by the governing check.
@@ -83,7 +98,7 @@ std::vector<CheckRecord> CheckProject(const Project &project, Criterion criterio
 /// method's U-loop gives no moment) or gave no loads at all (no result).
 struct LoadRow {
     std::string mark;
-    Shape shape = Shape::ULoop;
+    Shape shape{};
     int fixedPoint = 1; // 1 or 2
     std::optional<double> along;
     std::optional<double> across;

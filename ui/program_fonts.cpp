@@ -87,6 +87,21 @@ bool ProgramFontsDraw(char32_t ucs4, ProgramFace face)
     return false;
 }
 
+double ProgramTextWidth(const QString &text, ProgramFace face, double pixels)
+{
+    const std::vector<QRawFont> &fonts = RawFonts(face);
+    if (fonts.empty())
+        return -1;
+    QRawFont font = fonts.front();
+    font.setPixelSize(pixels);
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    double width = 0;
+    for (const QPointF &advance :
+         font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics))
+        width += advance.x();
+    return width;
+}
+
 QFont ProgramSansFont(double points, bool bold)
 {
     QFont font = WithFamilies(Registered().sans, QFont::SansSerif);

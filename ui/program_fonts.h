@@ -25,6 +25,11 @@ QFont ProgramSansFontInPixels(int pixels);
 /// The faces the program writes in.
 enum class ProgramFace { Sans, SansBold, Mono };
 
+/// The width of `text` set on one line in `face` at `pixels` pixels, from the
+/// carried font's own advances (kerned, without hinting), so the same on every
+/// machine; -1 where the carried fonts could not be read.
+double ProgramTextWidth(const QString &text, ProgramFace face, double pixels);
+
 /// Whether a font the program carries draws `ucs4` in `face`. Qt draws one
 /// that neither has from the system's fonts where it finds one, else as an
 /// empty box, and either way the character is not the same on every machine.

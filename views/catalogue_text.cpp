@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/catalogue_text.h"
 
+#include "core/check_record.h"
+#include "views/criterion_text.h"
 #include "views/czech_number.h"
 
 #include <algorithm>
@@ -81,19 +83,50 @@ std::string_view ArmLegName(const ArmLeg &leg)
     return QuantityKey(leg.leg);
 }
 
-std::string ArmRuleSentence(const ArmRuleResult &result, bool governingPasses)
+namespace {
+
+// "(Valrom, C = 30)".
+std::string MakerAndConstant(const catalogue::ArmConstant &c)
 {
-    const catalogue::ArmConstant &c = *result.constant;
-    std::string text = result.passes() || !governingPasses ? "" : "Pozor: ";
-    text +=
-        "pravidlo výrobců (" + c.makerName + ", C = " + CzechFixed(c.C, c.C == static_cast<int>(c.C) ? 0 : 1) + "):";
+    return "(" + c.makerName + ", C = " + CzechFixed(c.C, c.C == static_cast<int>(c.C) ? 0 : 1) + ")";
+}
+
+// " L2 = 1 200 mm, nejméně 1 394 mm, L1 = 6 000 mm, nejméně 624 mm".
+std::string LegsText(const ArmRuleResult &result)
+{
+    std::string text;
     for (std::size_t i = 0; i < result.legs.size(); ++i) {
         const ArmLeg &leg = result.legs[i];
         text += std::string(i ? "," : "") + " " + std::string(ArmLegName(leg)) + " = " + CzechFixed(leg.length, 0) +
                 " mm, nejméně " + CzechFixed(leg.minimum, 0) + " mm";
     }
+    return text;
+}
+
+} // namespace
+
+std::string ArmRuleSentence(const ArmRuleResult &result, bool governingPasses)
+{
+    std::string text = result.passes() || !governingPasses ? "" : "Pozor: ";
+    text += "pravidlo výrobců " + MakerAndConstant(*result.constant) + ":" + LegsText(result);
     text += result.passes() ? " – splňuje." : " – nesplňuje.";
     return text;
+}
+
+std::string ArmRuleSentence(const CheckRecord &record)
+{
+    if (!record.armRule)
+        return {};
+    const ArmRuleResult &rule = *record.armRule;
+    if (!record.judgement.armRuleFails)
+        return ArmRuleSentence(rule, record.judgement.governing.Passes());
+    return "Nevyhovuje podle pravidla výrobců " + MakerAndConstant(*rule.constant) + ", které kritérium " +
+           std::string(CriterionName(Criterion::Stricter)) + " započítává:" + LegsText(rule) + ".";
+}
+
+bool ArmRuleWarns(const CheckRecord &record)
+{
+    return record.armRule && !record.armRule->passes() && record.judgement.governing.Passes();
 }
 
 } // namespace dilatany::views

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace dilatany {
+struct CheckRecord;
+} // namespace dilatany
+
 namespace dilatany::views {
 
 /// A number of the file in Czech notation: "5.5" → "5,5".
@@ -55,5 +59,17 @@ std::string_view ArmLegName(const ArmLeg &leg);
 /// L2 = 1 200 mm, nejméně 1 394 mm – nesplňuje." Starts with "Pozor: " when
 /// the rule fails and `governingPasses`.
 std::string ArmRuleSentence(const ArmRuleResult &result, bool governingPasses);
+
+/// The arm rule's sentence of a record held to a maker's rule, by its
+/// judgement: where the rule fails the set ("přísnější z obou"), the reason
+/// of the verdict, e.g. "Nevyhovuje podle pravidla výrobců (Valrom, C = 30),
+/// které kritérium přísnější z obou započítává: L2 = 1 200 mm, nejméně
+/// 1 394 mm, L1 = 6 000 mm, nejméně 624 mm."; elsewhere ArmRuleSentence.
+/// Empty where the record has no rule.
+std::string ArmRuleSentence(const CheckRecord &record);
+
+/// Whether the record's arm rule fails while its governing answer passes:
+/// its sentence is a warning, or the reason the set fails, and is shown red.
+bool ArmRuleWarns(const CheckRecord &record);
 
 } // namespace dilatany::views

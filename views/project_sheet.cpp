@@ -82,11 +82,11 @@ std::vector<SheetCell> SummaryRow(const ProjectSheetEntry &entry)
     row.push_back(Plain(std::string(SheetShapeName(record.shape()))));
     row.push_back(PipeCell(record));
     if (governing.result) {
-        const ResultTexts texts = governing.Texts();
+        const ResultTexts texts = record.judgement.Texts();
         row.push_back(Plain(CzechLabel(texts.allowable), CellStyle::Value));
         row.push_back(Plain(CzechLabel(texts.stress), CellStyle::Value));
         row.push_back(Plain(CzechLabel(texts.reserve), CellStyle::Value));
-        row.push_back(Plain(texts.verdict, CellStyle::Text, governing.result->fails));
+        row.push_back(Plain(texts.verdict, CellStyle::Text, !record.judgement.Passes()));
     } else {
         for (int n = 0; n < 3; ++n)
             row.push_back(Plain("–", CellStyle::Value));
@@ -131,10 +131,10 @@ ProjectTally TallyProject(std::span<const ProjectSheetEntry> compensators)
 {
     ProjectTally tally;
     for (const ProjectSheetEntry &entry : compensators) {
-        const Answer &governing = entry.record.judgement.governing;
-        if (!governing.result)
+        const Judgement &judgement = entry.record.judgement;
+        if (!judgement.governing.result)
             ++tally.unresolved;
-        else if (governing.result->fails)
+        else if (!judgement.Passes())
             ++tally.failing;
         else
             ++tally.passing;

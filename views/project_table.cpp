@@ -3,6 +3,7 @@
 
 #include "core/number_text.h"
 #include "core/shape.h"
+#include "views/catalogue_text.h"
 #include "views/messages.h"
 
 #include <optional>
@@ -86,11 +87,16 @@ ProjectRow MakeProjectRow(const Compensator &compensator, const CheckRecord &rec
     const Answer &governing = judgement.governing;
     at(ProjectColumn::Verdict) = VerdictOf(governing);
     if (governing.result) {
-        const ResultTexts texts = governing.Texts();
+        // The set's verdict: a makers' rule counted by the criterion may fail
+        // it, and then says why; the figures stay the governing check's.
+        const ResultTexts texts = judgement.Texts();
+        at(ProjectColumn::Verdict) = texts.verdict;
         at(ProjectColumn::Allowable) = texts.allowable;
         at(ProjectColumn::Stress) = texts.stress;
         at(ProjectColumn::Reserve) = texts.reserve;
-        row.fails = governing.result->fails;
+        row.fails = !judgement.Passes();
+        if (judgement.armRuleFails)
+            row.problem = ArmRuleSentence(record);
         at(ProjectColumn::Loads) = LoadsText(loads);
     } else {
         row.fails = true;

@@ -2,42 +2,111 @@
 #include "views/report.h"
 
 #include "core/number_text.h"
+#include "views/sheet_style.h"
 #include "views/svg_chart.h"
+
+#include <cstdint>
 
 namespace dilatany::views {
 namespace {
 
-constexpr std::string_view kStyle = R"(
-@page { size: A4; margin: 12mm 15mm; @bottom-right { content: "Strana " counter(page) " z " counter(pages); font: 8pt Arial, sans-serif; } }
-body { font-family: Arial, Helvetica, sans-serif; font-size: 9pt; color: #000; margin: 0 auto; max-width: 180mm; }
-h1 { font-size: 14pt; margin: 2mm 0 2mm 0; }
-h2 { font-size: 10.5pt; margin: 3mm 0 1.5mm 0; border-bottom: 0.3mm solid #000; page-break-after: avoid; }
-h2.appendix { page-break-before: always; }
-table { border-collapse: collapse; width: 100%; table-layout: auto; }
-tr { page-break-inside: avoid; }
-th, td { border: 0.2mm solid #888; padding: 0.6mm 1.5mm; text-align: left; vertical-align: top; overflow-wrap: anywhere; }
-th { background: #eee; }
-td.value { text-align: right; font-family: "Courier New", monospace; overflow-wrap: break-word; }
-td.caption { font-weight: bold; }
-.meta td { border: none; padding: 0.5mm 2mm 0.5mm 0; }
-.hash { font-family: "Courier New", monospace; font-size: 8.5pt; word-break: break-all; }
-.drawing svg { width: 100%; height: auto; }
-.chart svg { width: 100%; height: auto; max-height: 110mm; }
-p.verdict { color: #ff0000; font-weight: bold; font-size: 12pt; margin: 1.5mm 0; }
-td.verdict { font-weight: bold; font-size: 10pt; }
-td.fails { color: #ff0000; }
-.fault { color: #ff0000; font-weight: bold; }
-p { margin: 1mm 0; }
-.running { display: flex; gap: 4mm; font-size: 8pt; border-bottom: 0.2mm solid #888; padding-bottom: 1mm; }
-.running span { overflow: hidden; white-space: nowrap; text-overflow: ellipsis; }
-.footer { font-size: 8pt; color: #555; border-top: 0.2mm solid #888; margin-top: 4mm; padding-top: 1mm; }
-.signatures { page-break-inside: avoid; }
-.signatures th { width: 33%; }
-.signatures td.sign { height: 14mm; vertical-align: bottom; border: none; border-bottom: 0.2mm solid #000; color: #555; font-size: 8pt; }
-.signatures td.stamp { height: 14mm; vertical-align: top; color: #555; font-size: 8pt; }
-.ctl { border: 0.2mm solid #888; border-radius: 0.5mm; padding: 0 0.3mm; font-family: "Courier New", monospace; font-size: 8pt; color: #555; }
-@media print { .chart { page-break-inside: avoid; } }
-)";
+namespace style = sheet_style;
+
+// A colour as CSS writes it: a grey in three digits, any other in six.
+std::string Css(std::uint32_t rgb)
+{
+    constexpr char kDigits[] = "0123456789abcdef";
+    const unsigned r = (rgb >> 16) & 0xff, g = (rgb >> 8) & 0xff, b = rgb & 0xff;
+    if (r == g && g == b && r % 17 == 0)
+        return {'#', kDigits[r / 17], kDigits[r / 17], kDigits[r / 17]};
+    std::string text = "#";
+    for (const unsigned part : {r, g, b}) {
+        text += kDigits[part >> 4];
+        text += kDigits[part & 0xf];
+    }
+    return text;
+}
+
+std::string Pt(double points)
+{
+    return ShortestText(points) + "pt";
+}
+
+std::string Mm(double mm)
+{
+    return ShortestText(mm) + "mm";
+}
+
+std::string SizeOf(style::TextRole role)
+{
+    return Pt(style::FontSize(role));
+}
+
+// The sheet's CSS, one rule a line, its colours, sizes and margins from the
+// sheet's style.
+std::string SheetCss()
+{
+    using style::TextRole;
+    namespace html = style::html;
+    const std::string rule = Mm(html::kRuleMm) + " solid " + Css(style::kRule);
+    const std::string ink = Css(style::kText);
+    const std::string muted = Css(style::kMuted);
+    const std::string failure = Css(style::kFailure);
+    const std::string small = Pt(html::kSmallFontPt);
+    const std::string mono = "font-family: \"Courier New\", monospace";
+    std::string css = "\n";
+    css += "@page { size: A4; margin: " + Mm(style::kMarginTopMm) + " " + Mm(style::kMarginSideMm) +
+           "; @bottom-right { content: \"Strana \" counter(page) \" z \" counter(pages); font: " +
+           SizeOf(TextRole::Running) + " Arial, sans-serif; } }\n";
+    css += "body { font-family: Arial, Helvetica, sans-serif; font-size: " + SizeOf(TextRole::Body) +
+           "; color: " + ink + "; margin: 0 auto; max-width: " + Mm(style::kTextWidthMm) + "; }\n";
+    css += "h1 { font-size: " + SizeOf(TextRole::Heading) + "; margin: " + Mm(html::kHeadingMarginMm) + " 0 " +
+           Mm(html::kHeadingMarginMm) + " 0; }\n";
+    css += "h2 { font-size: " + SizeOf(TextRole::SectionTitle) + "; margin: " + Mm(html::kTitleMarginAboveMm) + " 0 " +
+           Mm(html::kTitleMarginBelowMm) + " 0; border-bottom: " + Mm(html::kTitleRuleMm) + " solid " + ink +
+           "; page-break-after: avoid; }\n";
+    css += "h2.appendix { page-break-before: always; }\n";
+    css += "table { border-collapse: collapse; width: 100%; table-layout: auto; }\n";
+    css += "tr { page-break-inside: avoid; }\n";
+    css += "th, td { border: " + rule + "; padding: " + Mm(html::kCellPaddingVerticalMm) + " " +
+           Mm(html::kCellPaddingMm) + "; text-align: left; vertical-align: top; overflow-wrap: anywhere; }\n";
+    css += "th { background: " + Css(style::kShading) + "; }\n";
+    css += "td.value { text-align: right; " + mono + "; overflow-wrap: break-word; }\n";
+    css += "td.caption { font-weight: bold; }\n";
+    css += ".meta td { border: none; padding: " + Mm(html::kMetaPaddingVerticalMm) + " " + Mm(html::kMetaPaddingMm) +
+           " " + Mm(html::kMetaPaddingVerticalMm) + " 0; }\n";
+    css += ".hash { " + mono + "; font-size: " + Pt(html::kHashFontPt) + "; word-break: break-all; }\n";
+    css += ".drawing svg { width: 100%; height: auto; }\n";
+    css += ".chart svg { width: 100%; height: auto; max-height: " + Mm(style::kChartMaxHeightMm) + "; }\n";
+    css += "p.verdict { color: " + failure + "; font-weight: bold; font-size: " + SizeOf(TextRole::Verdict) +
+           "; margin: " + Mm(html::kVerdictMarginMm) + " 0; }\n";
+    css += "td.verdict { font-weight: bold; font-size: " + SizeOf(TextRole::VerdictCell) + "; }\n";
+    css += "td.fails { color: " + failure + "; }\n";
+    css += ".fault { color: " + failure + "; font-weight: bold; }\n";
+    css += "p { margin: " + Mm(html::kParagraphMarginMm) + " 0; }\n";
+    css += ".running { display: flex; gap: 4mm; font-size: " + SizeOf(TextRole::Running) + "; border-bottom: " + rule +
+           "; padding-bottom: " + Mm(html::kRunningGapMm) + "; }\n";
+    css += ".running span { overflow: hidden; white-space: nowrap; text-overflow: ellipsis; }\n";
+    css += ".footer { font-size: " + SizeOf(TextRole::Running) + "; color: " + muted + "; border-top: " + rule +
+           "; margin-top: " + Mm(html::kFooterMarginMm) + "; padding-top: " + Mm(html::kRunningGapMm) + "; }\n";
+    css += ".signatures { page-break-inside: avoid; }\n";
+    css += ".signatures th { width: 33%; }\n";
+    css += ".signatures td.sign { height: " + Mm(html::kSignatureBoxMm) +
+           "; vertical-align: bottom; border: none; border-bottom: " + Mm(html::kRuleMm) + " solid " + ink +
+           "; color: " + muted + "; font-size: " + small + "; }\n";
+    css += ".signatures td.stamp { height: " + Mm(html::kSignatureBoxMm) + "; vertical-align: top; color: " + muted +
+           "; font-size: " + small + "; }\n";
+    css += ".ctl { border: " + rule + "; border-radius: 0.5mm; padding: 0 0.3mm; " + mono + "; font-size: " + small +
+           "; color: " + muted + "; }\n";
+    css += "@media print { .chart { page-break-inside: avoid; } }\n";
+    return css;
+}
+
+const std::string &Style()
+{
+    static const std::string style = SheetCss();
+    return style;
+}
 
 std::string H(std::string_view text)
 {
@@ -138,7 +207,7 @@ void Render(std::string &html, const SheetSignatures &signatures)
 std::string PageHead(const std::string &title, std::string_view more = {})
 {
     return "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + H(title) +
-           "</title>\n<style>" + std::string(kStyle) + std::string(more) + "</style>\n</head>\n<body>\n";
+           "</title>\n<style>" + Style() + std::string(more) + "</style>\n</head>\n<body>\n";
 }
 
 // A sheet's running header, heading, sections and footer.

@@ -6,6 +6,7 @@
 #include "core/beam/beam_text.h"
 #include "core/utf8.h"
 #include "version.h"
+#include "views/catalogue_text.h"
 #include "views/criterion_text.h"
 #include "views/czech_number.h"
 #include "views/escape.h"
@@ -23,20 +24,68 @@ using Place = ProjectField::Place;
 using Kept = ProjectField::Kept;
 
 constexpr std::array<ProjectField, 13> kProjectFields{{
-    {"Stavba", "&Stavba", "--stavba", &ProjectBlock::stavba, Place::Block, Kept::BetweenRuns, true},
-    {"Objekt", "&Objekt", "--objekt", &ProjectBlock::objekt},
-    {"Investor", "I&nvestor", "--investor", &ProjectBlock::investor},
-    {"Zakázka", "&Zakázka", "--zakazka", &ProjectBlock::zakazka, Place::Block, Kept::BetweenRuns, true},
-    {"Stupeň dokumentace", "Stupeň dok&umentace", "--stupen", &ProjectBlock::stupen},
-    {"Příloha č.", "&Příloha č.", "--priloha", &ProjectBlock::priloha, Place::Block, Kept::BetweenRuns, true},
-    {"Revize", "&Revize", "--revize", &ProjectBlock::revize, Place::Block, Kept::BetweenRuns, true},
-    {"Označení kompenzátoru", "Označení ko&mpenzátoru", "--oznaceni", &ProjectBlock::oznaceni, Place::Block,
-     Kept::PerSheet},
-    {"Zpracovatel", "Zpr&acovatel", "--zpracovatel", &ProjectBlock::zpracovatel},
-    {"Číslo autorizace", "Čís&lo autorizace", "--autorizace", &ProjectBlock::autorizace},
-    {"Vypracoval", "&Vypracoval", "--vypracoval", &ProjectBlock::vypracoval, Place::Signature},
-    {"Kontroloval", "&Kontroloval", "--kontroloval", &ProjectBlock::kontroloval, Place::Signature},
-    {"Datum", "&Datum", "--datum", &ProjectBlock::datum, Place::Signature, Kept::WhileRunning},
+    {.caption = "Stavba",
+     .formCaption = "&Stavba",
+     .option = "--stavba",
+     .member = &ProjectBlock::stavba,
+     .running = true},
+    {.caption = "Objekt", .formCaption = "&Objekt", .option = "--objekt", .member = &ProjectBlock::objekt},
+    {.caption = "Investor", .formCaption = "I&nvestor", .option = "--investor", .member = &ProjectBlock::investor},
+    {.caption = "Zakázka",
+     .formCaption = "&Zakázka",
+     .option = "--zakazka",
+     .member = &ProjectBlock::zakazka,
+     .running = true},
+    {.caption = "Stupeň dokumentace",
+     .formCaption = "Stupeň dok&umentace",
+     .option = "--stupen",
+     .member = &ProjectBlock::stupen},
+    {.caption = "Příloha č.",
+     .formCaption = "&Příloha č.",
+     .option = "--priloha",
+     .member = &ProjectBlock::priloha,
+     .running = true},
+    {.caption = "Revize",
+     .formCaption = "&Revize",
+     .option = "--revize",
+     .member = &ProjectBlock::revize,
+     .running = true},
+    {.caption = "Označení kompenzátoru",
+     .formCaption = "Označení ko&mpenzátoru",
+     .option = "--oznaceni",
+     .optionNote = ", také v jeho nadpisu. Jméno souboru neovlivní: protokol se zapíše do souboru "
+                   "zadaného u `--report`",
+     .member = &ProjectBlock::oznaceni,
+     .kept = Kept::PerSheet},
+    {.caption = "Zpracovatel",
+     .formCaption = "Zpr&acovatel",
+     .option = "--zpracovatel",
+     .optionNote = " (firma)",
+     .member = &ProjectBlock::zpracovatel},
+    {.caption = "Číslo autorizace",
+     .formCaption = "Čís&lo autorizace",
+     .option = "--autorizace",
+     .member = &ProjectBlock::autorizace},
+    {.caption = "Vypracoval",
+     .formCaption = "&Vypracoval",
+     .option = "--vypracoval",
+     .optionValue = "JMÉNO",
+     .optionNote = ", nad čarou pro podpis",
+     .member = &ProjectBlock::vypracoval,
+     .place = Place::Signature},
+    {.caption = "Kontroloval",
+     .formCaption = "&Kontroloval",
+     .option = "--kontroloval",
+     .optionValue = "JMÉNO",
+     .optionNote = ", nad čarou pro podpis",
+     .member = &ProjectBlock::kontroloval,
+     .place = Place::Signature},
+    {.caption = "Datum",
+     .formCaption = "&Datum",
+     .option = "--datum",
+     .member = &ProjectBlock::datum,
+     .place = Place::Signature,
+     .kept = Kept::WhileRunning},
 }};
 
 constexpr std::array<std::string_view, 4> kMethod{
@@ -246,14 +295,20 @@ SheetSection ResultsSection(const CheckRecord &record)
             return a.result->allowable > 0 ? CzechFixed(100 * a.result->stress / a.result->allowable, 1) : "–";
         },
         "%");
+    // The governing column gives the set's verdict, which a makers' rule
+    // counted by the criterion may fail.
     row(
-        "Verdikt", [](const Answer &a) { return a.Texts().verdict; }, "", CellStyle::Text);
+        "Verdikt", [&](const Answer &a) { return &a == &governing ? judgement.Texts().verdict : a.Texts().verdict; },
+        "", CellStyle::Text);
     // The governing verdict stands out; a failing one is red.
     for (std::size_t n = 0; n < answers.size(); ++n) {
         SheetCell &verdict = table.rows.back()[n + 1];
-        if (answers[n] == &governing && governing.result)
+        if (answers[n] == &governing && governing.result) {
             verdict.style = CellStyle::Verdict;
-        verdict.fails = answers[n]->result && answers[n]->result->fails;
+            verdict.fails = !judgement.Passes();
+        } else {
+            verdict.fails = answers[n]->result && answers[n]->result->fails;
+        }
     }
     for (const Answer *answer : answers)
         if (answer->fault)
@@ -262,6 +317,8 @@ SheetSection ResultsSection(const CheckRecord &record)
     items.push_back(std::move(table));
     if (governing.fault)
         items.push_back(SheetParagraph{FaultMessage(*governing.fault), ParagraphStyle::Fault});
+    if (judgement.armRuleFails)
+        items.push_back(SheetParagraph{ArmRuleSentence(record), ParagraphStyle::Fault});
     if (judgement.OtherWarns())
         items.push_back(SheetParagraph{StatusSentence(judgement, CzechResult), ParagraphStyle::Fault});
     if (const std::string notice = UnusualInputsNotice(record.unusual); !notice.empty())

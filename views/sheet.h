@@ -23,8 +23,8 @@ using dilatany::ProjectBlock;
 
 /// One field of the project block: its caption on the sheet and in the form
 /// ("Příloha č."), the form's caption with its access key ("&Příloha č."),
-/// the checker's option ("--priloha"), where the block keeps it, where the
-/// sheet shows it and how long the form keeps it.
+/// the checker's option ("--priloha") with its value and help, where the
+/// block keeps it, where the sheet shows it and how long the form keeps it.
 struct ProjectField {
     enum class Place {
         Block,     // in the project block on page 1
@@ -38,6 +38,11 @@ struct ProjectField {
     std::string_view caption;
     std::string_view formCaption;
     std::string_view option;
+    /// The option's value as the checker's help names it.
+    std::string_view optionValue = "TEXT";
+    /// What the option's help says after "Řádek „<caption>“ protokolu", in
+    /// the help's markup (cli/help_text.h), before its full stop.
+    std::string_view optionNote = {};
     std::string ProjectBlock::*member;
     Place place = Place::Block;
     Kept kept = Kept::BetweenRuns;

@@ -5,6 +5,7 @@
 #include "core/utf8.h"
 #include "views/czech_number.h"
 #include "views/escape.h"
+#include "views/route_sketch.h"
 #include "views/shapes/shape_views.h"
 #include "views/svg_chart.h"
 
@@ -62,7 +63,7 @@ std::string ShownValue(std::string_view typed, std::size_t longest)
 
 Sketch DimensionedSketch(const CheckRecord &record)
 {
-    return ViewOf(record.shape()).sketch(record);
+    return SketchOfRoute(record, SketchCentreLine(record), ViewOf(record.shape()).sketch);
 }
 
 std::string SketchSvg(const Sketch &sketch)

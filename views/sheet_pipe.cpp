@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/sheet_pipe.h"
 
-#include "core/arm_rule.h"
 #include "views/catalogue_text.h"
 
 #include <optional>
@@ -16,27 +15,23 @@ SheetPipe SheetPipeOf(const ChosenRows &rows, const CheckRecord &record)
     pipe.material = SheetMaterialLine(rows.material, rows.modulus);
     if (rows.strength)
         pipe.strength = std::string(kInformativeStrength);
-    if (const std::optional<ArmRuleResult> rule = ArmRuleOf(record, rows.arm)) {
-        const bool passes = record.judgement.governing.Passes();
-        pipe.armRule = ArmRuleSentence(*rule, passes);
-        pipe.armRuleWarns = passes && !rule->passes();
-    }
+    pipe.armRule = ArmRuleSentence(record);
+    pipe.armRuleWarns = ArmRuleWarns(record);
     return pipe;
 }
 
 SheetPipe SheetPipeOf(const PipeChoice &choice, const catalogue::Catalogue &known, const CheckRecord &record)
 {
-    const ChosenRows rows = KeptRows(known, choice, record.texts);
-    SheetPipe pipe = SheetPipeOf(rows, record);
+    SheetPipe pipe = SheetPipeOf(KeptRows(known, choice, record.texts), record);
     const auto missing = [](const std::string &keys) { return keys + " – " + std::string(kNotInCatalogue); };
     if (!choice.system.empty() && !known.FindSize(choice.system, choice.size))
         pipe.pipe = missing(choice.system + ", " + choice.size);
     if (!choice.material.empty() && !known.FindMaterial(choice.material))
         pipe.material = missing(choice.material);
-    // A maker's rule the catalogue no longer gives: the rule cannot be
-    // applied, and the sheet says why it is missing. Where the material was
-    // typed over, no rule applies whoever made it.
-    else if (rows.material && !choice.maker.empty() && !rows.arm)
+    // A maker's rule the catalogue no longer gives: the check could not hold
+    // the compensator to it, and the sheet says why the rule is missing.
+    else if (!choice.material.empty() && !choice.maker.empty() && !record.armRule &&
+             !known.FindArmConstant(choice.material, choice.maker))
         pipe.armRule = missing("pravidlo výrobce " + choice.maker);
     return pipe;
 }

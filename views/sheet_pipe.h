@@ -18,8 +18,8 @@ inline constexpr std::string_view kNotInCatalogue = "není v katalogu";
 
 /// Page 1's lines on the pipe and material from the rows a choice kept
 /// (KeptRows): each as chosen or "zadáno ručně", the note of an informative
-/// strength, and the record's makers' arm rule, red where it fails while the
-/// governing answer passes.
+/// strength, and the makers' arm rule the record was held to
+/// (ArmRuleSentence), red where ArmRuleWarns.
 SheetPipe SheetPipeOf(const ChosenRows &rows, const CheckRecord &record);
 
 /// The same for a choice kept by its keys beside the record's texts, as a

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing kit of the sheet's dimensioned sketches: a pipe with its bends,
 // fixed points, dimensions, arrows and texts in millimetres, and what the
-// record says of the lengths typed and found. Each shape's view
-// (views/shapes/) places the parts of its own sketch.
+// record says of the lengths typed and found. The route's layout
+// (views/route_sketch.h) places the parts.
 #pragma once
 
 #include "core/check_record.h"
 #include "views/czech_number.h"
 #include "views/sheet_drawing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,30 +44,12 @@ inline SketchPoint Unit(SketchPoint from, SketchPoint to)
 /// Draws in millimetres; the shapes' own functions below place the parts.
 class Builder {
 public:
-    explicit Builder(const CheckRecord &record) : m_record(record) {}
+    explicit Builder(const CheckRecord &record) : m_record(&record) {}
 
-    /// The pipe through `corners`, each inner corner (a right angle) rounded
-    /// with radius `r`, or sharp where the calculation takes the bend for a
-    /// sharp corner: a dark outline with a light centre, two walls.
-    void Pipe(const std::vector<SketchPoint> &corners, double r)
+    /// The pipe along `line`, its bends already drawn into it: a dark
+    /// outline with a light centre, two walls.
+    void Pipe(std::vector<SketchPoint> line)
     {
-        if (SharpCorners()) {
-            m_sketch.lines.push_back({corners, kPipe, false});
-            m_sketch.lines.push_back({corners, kPipeGap, true});
-            return;
-        }
-        std::vector<SketchPoint> line{corners.front()};
-        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-            const SketchPoint a = Unit(corners[i - 1], corners[i]);
-            const SketchPoint b = Unit(corners[i], corners[i + 1]);
-            const SketchPoint centre = Add(Add(corners[i], a, -r), b, r);
-            constexpr int kSteps = 12;
-            for (int n = 0; n <= kSteps; ++n) {
-                const double t = std::numbers::pi / 2 * n / kSteps;
-                line.push_back(Add(Add(centre, b, -r * std::cos(t)), a, r * std::sin(t)));
-            }
-        }
-        line.push_back(corners.back());
         m_sketch.lines.push_back({line, kPipe, false});
         m_sketch.lines.push_back({std::move(line), kPipeGap, true});
     }
@@ -121,6 +103,39 @@ public:
              right ? SketchText::Anchor::Start : SketchText::Anchor::End);
     }
 
+    /// The dimension of p1 .. p2, its line `distance` away from them towards
+    /// `outward` (a unit vector at right angles to p1 .. p2). Level and
+    /// upright lengths take the two dimensions above; a slanting one has its
+    /// line parallel to the length and its text level beside the line's middle.
+    void Dimension(SketchPoint p1, SketchPoint p2, SketchPoint outward, double distance, std::string text)
+    {
+        constexpr double kLevel = 1e-9;
+        if (std::abs(p1.y - p2.y) < kLevel) {
+            DimensionAcross(std::min(p1.x, p2.x), std::max(p1.x, p2.x), p1.y,
+                            p1.y + (outward.y < 0 ? -distance : distance), std::move(text));
+            return;
+        }
+        if (std::abs(p1.x - p2.x) < kLevel) {
+            DimensionAlong(std::min(p1.y, p2.y), std::max(p1.y, p2.y), p1.x,
+                           p1.x + (outward.x < 0 ? -distance : distance), std::move(text));
+            return;
+        }
+        const SketchPoint a = Add(p1, outward, distance), b = Add(p2, outward, distance);
+        Thin({Add(p1, outward, 1.5), Add(p1, outward, distance + 1.2)});
+        Thin({Add(p2, outward, 1.5), Add(p2, outward, distance + 1.2)});
+        Thin({a, b});
+        Head(a, Unit(b, a));
+        Head(b, Unit(a, b));
+        const SketchPoint at = Add({(a.x + b.x) / 2, (a.y + b.y) / 2}, outward, 1.5);
+        const SketchText::Anchor anchor = outward.x > 0.3    ? SketchText::Anchor::Start
+                                          : outward.x < -0.3 ? SketchText::Anchor::End
+                                                             : SketchText::Anchor::Middle;
+        Text({at.x, at.y + (outward.y > 0.3    ? kText * 0.8
+                            : outward.y < -0.3 ? 0
+                                               : kText * 0.35)},
+             std::move(text), anchor);
+    }
+
     /// An arrow from `from` to `to`, its head at `to`.
     void Arrow(SketchPoint from, SketchPoint to)
     {
@@ -128,29 +143,21 @@ public:
         Head(to, Unit(from, to));
     }
 
-    /// The arrow of a length change drawn for warming, from `from` to `to`;
-    /// where the pipe shortens in service, it points the other way.
-    void Movement(SketchPoint from, SketchPoint to)
-    {
-        if (m_record.shortens)
-            Arrow(to, from);
-        else
-            Arrow(from, to);
-    }
-
     /// Whether the pipe shortens in service.
-    bool Shortens() const { return m_record.shortens; }
+    bool Shortens() const { return m_record->shortens; }
 
     /// A leader from a text to a point of the drawing.
     void Leader(SketchPoint from, SketchPoint to) { Thin({from, to}); }
 
-    /// A break across a horizontal pipe: the run is longer than drawn.
-    void Break(SketchPoint at)
+    /// A break across a pipe running along `along` (a unit vector): the run
+    /// is longer than drawn.
+    void Break(SketchPoint at, SketchPoint along = {1, 0})
     {
-        m_sketch.polygons.push_back(
-            {{{at.x - 1, at.y - 3}, {at.x + 1, at.y - 3}, {at.x + 1, at.y + 3}, {at.x - 1, at.y + 3}}, false});
-        Thin({{at.x - 0.6, at.y - 3.5}, {at.x - 1.4, at.y + 3.5}});
-        Thin({{at.x + 1.4, at.y - 3.5}, {at.x + 0.6, at.y + 3.5}});
+        const SketchPoint across{-along.y, along.x};
+        auto point = [&](double u, double v) { return Add(Add(at, along, u), across, v); };
+        m_sketch.polygons.push_back({{point(-1, -3), point(1, -3), point(1, 3), point(-1, 3)}, false});
+        Thin({point(-0.6, -3.5), point(-1.4, 3.5)});
+        Thin({point(1.4, -3.5), point(0.6, 3.5)});
     }
 
     void Text(SketchPoint at, std::string text, SketchText::Anchor anchor = SketchText::Anchor::Middle)
@@ -161,10 +168,10 @@ public:
     /// "L1 = 1 000 mm": the input's symbol, the text typed and its unit.
     std::string Typed(std::string_view key) const
     {
-        const InputField *field = FindFieldByKey(m_record.shape(), key);
+        const InputField *field = FindFieldByKey(m_record->shape(), key);
         if (!field)
             return std::string(key);
-        return std::string(field->symbol) + " = " + ShownValue(m_record.texts[field->index]) + " " +
+        return std::string(field->symbol) + " = " + ShownValue(m_record->texts[field->index]) + " " +
                std::string(SheetUnit(*field));
     }
 
@@ -175,11 +182,14 @@ public:
     /// nothing where it did not get that far.
     std::optional<std::string> Found(std::string_view key, std::string_view symbol) const
     {
-        for (const TraceValue &value : m_record.quantities)
+        for (const TraceValue &value : m_record->quantities)
             if (value.key == key && std::isfinite(value.value))
                 return std::string(symbol) + " = " + CzechFixed(value.value * 1000, 1) + " mm";
         return std::nullopt;
     }
+
+    /// What is drawn so far.
+    const Sketch &Current() const { return m_sketch; }
 
     Sketch Take(double width, double height)
     {
@@ -188,13 +198,12 @@ public:
         return std::move(m_sketch);
     }
 
-private:
     /// Whether the bends are sharp corners: where the calculation took them
     /// so (a radius below half the diameter), or where it did not get that
     /// far, as its bend test takes the typed texts.
     bool SharpCorners() const
     {
-        for (const TraceValue &value : m_record.inputsUsed)
+        for (const TraceValue &value : m_record->inputsUsed)
             if (value.key == "R")
                 return value.value == 0;
         const std::optional<double> r = TypedNumber("R");
@@ -202,12 +211,13 @@ private:
         return r && (*r <= 0 || (d && *r < *d / 2));
     }
 
+private:
     std::optional<double> TypedNumber(std::string_view key) const
     {
-        const InputField *field = FindFieldByKey(m_record.shape(), key);
+        const InputField *field = FindFieldByKey(m_record->shape(), key);
         if (!field)
             return std::nullopt;
-        const std::string &text = m_record.texts[field->index];
+        const std::string &text = m_record->texts[field->index];
         double value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size())
@@ -224,7 +234,7 @@ private:
         m_sketch.polygons.push_back({{tip, Add(back, normal, kArrowHalf), Add(back, normal, -kArrowHalf)}, true});
     }
 
-    const CheckRecord &m_record;
+    const CheckRecord *m_record;
     Sketch m_sketch;
 };
 

@@ -4,6 +4,7 @@
 #include "core/shape.h"
 
 #include "core/beam/beam_text.h"
+#include "views/catalogue_text.h"
 #include "views/criterion_text.h"
 #include "views/escape.h"
 #include "views/messages.h"
@@ -64,9 +65,11 @@ void Governing(std::string &out, const CheckRecord &record)
         loads(Source::Beam, "");
         return;
     }
-    if (governing.result)
-        Results(out, shape, governing.Texts());
-    else if (governing.fault)
+    if (governing.result) {
+        Results(out, shape, judgement.Texts());
+        if (judgement.armRuleFails)
+            out += "  " + ArmRuleSentence(record) + "\n";
+    } else if (governing.fault)
         out += "  " + FaultMessage(*governing.fault) + "\n";
     loads(governing.source, " (rozhoduje)");
     if (judgement.other)

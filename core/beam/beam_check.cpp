@@ -26,10 +26,18 @@ double SectionMoment(double D, double s)
     return kPi / 4.0 * (s * (2.0 * ro - s) * (ro * ro + ri * ri));
 }
 
-// The quantities of the beam check beside the inputs, in the order of the check.
-// The quantities of the beam check around its route's own (RouteStepKeys()),
-// in the order of the check.
-constexpr std::string_view kBeforeRoute[] = {"k", "i", "sigma_a", "I", "dx", "dy"};
+// What the beam check takes from the method beside the shape's inputs: each
+// step's key with the member it reads, in the order of the check.
+struct MethodInput {
+    std::string_view key;
+    double BeamInputs::*value;
+};
+constexpr MethodInput kMethodInputs[] = {
+    {"k", &BeamInputs::k}, {"i", &BeamInputs::i}, {"sigma_a", &BeamInputs::allowable}};
+
+// The quantities of the beam check between the method's inputs and its
+// route's own (RouteStepKeys()), and after them, in the order of the check.
+constexpr std::string_view kBeforeRoute[] = {"I", "dx", "dy"};
 constexpr std::string_view kAfterRoute[] = {"M", "sigma", "reserve"};
 
 // The inputs the beam check takes from a shape: its fields but the strength
@@ -68,6 +76,8 @@ const ShapeKeys &KeysOf(Shape shape)
             ShapeKeys k{BeamQuantities(d.shape), {}};
             for (const Quantity q : k.inputs)
                 k.steps.push_back(QuantityKey(q));
+            for (const MethodInput &input : kMethodInputs)
+                k.steps.push_back(input.key);
             k.steps.insert(k.steps.end(), std::begin(kBeforeRoute), std::end(kBeforeRoute));
             const auto route = RouteStepKeys();
             k.steps.insert(k.steps.end(), route.begin(), route.end());
@@ -84,9 +94,8 @@ BeamOutcome Solve(const BeamInputs &in)
     DoubleSteps step;
     for (const Quantity q : KeysOf(in.shape).inputs)
         step.input(QuantityKey(q), *InputSlot(in, q));
-    step.input("k", in.k);
-    step.input("i", in.i);
-    step.input("sigma_a", in.allowable);
+    for (const MethodInput &input : kMethodInputs)
+        step.input(input.key, in.*input.value);
 
     const double I = step("I", SectionMoment(in.D, in.s));
     const double strain = in.alpha * (in.tw - in.tm);

@@ -312,7 +312,8 @@ bool Sweep(const InputTexts &texts, const InputField &field, const Grid &grid,
 }
 
 bool SweepJudged(const InputTexts &texts, const InputField &field, const Grid &grid, Criterion criterion,
-                 const std::function<bool(std::size_t n, const std::string &text, const GridOutcome &)> &visit)
+                 const std::function<bool(std::size_t n, const std::string &text, const GridOutcome &)> &visit,
+                 const catalogue::ArmConstant *arm)
 {
     OneBoxChanges evaluate(texts, field);
     CheckTrace trace;
@@ -325,7 +326,13 @@ bool SweepJudged(const InputTexts &texts, const InputField &field, const Grid &g
             beam = WithTrace(trace, []<typename M>(M, const auto &t) { return M::BeamBeside(t); });
             faultAt = std::visit([](const auto &t) { return t.faultAt; }, trace);
         }
-        const Judgement judgement = JudgeSet(texts.shape, criterion, evaluation, faultAt, beam);
+        Judgement judgement = JudgeSet(texts.shape, criterion, evaluation, faultAt, beam);
+        // The rule can only fail a value that passes, and counts only under
+        // "stricter": elsewhere it is not worked out at all.
+        if (arm && criterion == Criterion::Stricter && judgement.governing.Passes()) {
+            const ArmRuleResult rule = ApplyArmRule(ArmRuleInputsFrom(texts.shape, TraceInputs(trace)), *arm);
+            judgement = CountArmRule(std::move(judgement), criterion, &rule);
+        }
         if (!visit(n, text, GridOutcome{evaluation, beam, judgement}))
             return false;
     }
@@ -343,11 +350,11 @@ void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes)
 }
 
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,
-                                    std::optional<double> minimumReserve, Criterion criterion)
+                                    std::optional<double> minimumReserve, Criterion criterion,
+                                    const catalogue::ArmConstant *arm)
 {
     std::vector<PassingRun> runs;
-    criterion = EffectiveCriterion(texts.shape, criterion);
-    if (criterion == Criterion::Method) {
+    if (EffectiveCriterion(texts.shape, criterion) == Criterion::Method) {
         // The method's answer alone decides: no beam check is needed, and
         // Passes gives what the method's governing answer would.
         Sweep(texts, field, grid, [&](std::size_t n, const std::string &, const Evaluation &evaluation) {
@@ -356,33 +363,14 @@ std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &f
         });
         return runs;
     }
-    SweepJudged(texts, field, grid, criterion, [&](std::size_t n, const std::string &, const GridOutcome &outcome) {
-        AddToRuns(runs, n, outcome.judgement.governing.Passes(minimumReserve));
-        return true;
-    });
+    SweepJudged(
+        texts, field, grid, criterion,
+        [&](std::size_t n, const std::string &, const GridOutcome &outcome) {
+            AddToRuns(runs, n, outcome.judgement.Passes(minimumReserve));
+            return true;
+        },
+        arm);
     return runs;
-}
-
-std::vector<bool> ValidBeforeFault(const std::vector<TraceValue> &values, Shape shape, std::string_view faultAt)
-{
-    std::vector<bool> valid(values.size(), true);
-    if (faultAt.empty())
-        return valid;
-    const auto keys = FaultStepKeys(shape);
-    auto position = [&](std::string_view key) -> std::ptrdiff_t {
-        const auto it = std::find(keys.begin(), keys.end(), key);
-        return it == keys.end() ? -1 : it - keys.begin();
-    };
-    const std::ptrdiff_t fault = position(faultAt);
-    std::ptrdiff_t previous = -1;
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        std::ptrdiff_t at = position(values[n].key);
-        if (at < 0)
-            at = previous;
-        valid[n] = at < fault;
-        previous = at;
-    }
-    return valid;
 }
 
 } // namespace dilatany::design

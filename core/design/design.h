@@ -3,6 +3,7 @@
 // one input, the runs of values that pass, and the sweep of every outcome.
 #pragma once
 
+#include "core/arm_rule.h"
 #include "core/criterion.h"
 #include "core/evaluate.h"
 #include "core/input_field.h"
@@ -113,9 +114,12 @@ struct GridOutcome {
 };
 
 /// Sweep, with the beam check of each value beside the method and both
-/// weighed by `criterion`.
+/// weighed by `criterion`; with a maker's arm constant, each value's legs
+/// held to the makers' rule and the rule counted by the criterion, as
+/// ComputeCheck counts it for the whole set.
 bool SweepJudged(const InputTexts &texts, const InputField &field, const Grid &grid, Criterion criterion,
-                 const std::function<bool(std::size_t n, const std::string &text, const GridOutcome &)> &visit);
+                 const std::function<bool(std::size_t n, const std::string &text, const GridOutcome &)> &visit,
+                 const catalogue::ArmConstant *arm = nullptr);
 
 /// A maximal run of passing grid values, by their positions in the grid.
 struct PassingRun {
@@ -129,15 +133,11 @@ struct PassingRun {
 /// passing value opens a run.
 void AddToRuns(std::vector<PassingRun> &runs, std::size_t n, bool passes);
 
-/// The maximal runs of grid values that pass by `criterion`. Every value is
+/// The maximal runs of grid values that pass by `criterion` (and the
+/// makers' arm rule of `arm` where the criterion counts it). Every value is
 /// checked: nothing assumes that the stress grows or falls with the input.
 std::vector<PassingRun> PassingRuns(const InputTexts &texts, const InputField &field, const Grid &grid,
-                                    std::optional<double> minimumReserve, Criterion criterion = kDefaultCriterion);
-
-/// Whether a traced value describes the inputs: true unless the check
-/// faulted at the step that forms it or at an earlier one. Keys that are no
-/// step of their own (B, ymax, the L-bend's M, and inputs used as typed)
-/// count with the step before them in `values`.
-std::vector<bool> ValidBeforeFault(const std::vector<TraceValue> &values, Shape shape, std::string_view faultAt);
+                                    std::optional<double> minimumReserve, Criterion criterion = kDefaultCriterion,
+                                    const catalogue::ArmConstant *arm = nullptr);
 
 } // namespace dilatany::design

@@ -40,6 +40,9 @@ struct GridRun {
     Grid grid;
     /// What decides whether a value passes.
     Criterion criterion = kDefaultCriterion;
+    /// The maker's arm constant each value's legs are held to, counted by
+    /// the criterion as for the whole set (CountArmRule); none: no rule.
+    const catalogue::ArmConstant *arm = nullptr;
 };
 
 /// A box whose text is no number gives no grid around its value.

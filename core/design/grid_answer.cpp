@@ -11,7 +11,7 @@ GridAnswer AnswerGrid(const GridRun &run, std::optional<double> minimumReserve, 
     GridAnswer answer;
     if (wants.runs && !wants.chart && !visit) {
         // Runs alone: PassingRuns skips the beam check where the method decides.
-        answer.runs = PassingRuns(run.texts, *run.field, run.grid, minimumReserve, run.criterion);
+        answer.runs = PassingRuns(run.texts, *run.field, run.grid, minimumReserve, run.criterion, run.arm);
     } else {
         if (wants.chart) {
             answer.chart.emplace(run.grid, run.field);
@@ -20,22 +20,23 @@ GridAnswer AnswerGrid(const GridRun &run, std::optional<double> minimumReserve, 
         const bool whole = SweepJudged(
             run.texts, *run.field, run.grid, run.criterion,
             [&](std::size_t n, const std::string &text, const GridOutcome &outcome) {
-                const bool passes = outcome.judgement.governing.Passes();
+                const bool passes = outcome.judgement.Passes();
                 if (answer.chart)
                     answer.chart->Add(outcome, passes);
                 if (wants.runs)
-                    AddToRuns(answer.runs, n, outcome.judgement.governing.Passes(minimumReserve));
+                    AddToRuns(answer.runs, n, outcome.judgement.Passes(minimumReserve));
                 return !visit || visit(SweepRow{text, outcome.evaluation, outcome.beam, outcome.judgement, passes});
-            });
+            },
+            run.arm);
         if (!whole)
             return answer;
     }
-    answer.current = ComputeCheck(run.texts, run.criterion);
+    answer.current = ComputeCheck(run.texts, run.criterion, run.arm);
     if (answer.chart) {
         answer.chart->current = ParseNumber(run.texts[run.field->index]);
         answer.chart->currentStress = LargestStress(answer.current->judgement);
     }
-    answer.currentPasses = answer.current->judgement.governing.Passes(minimumReserve);
+    answer.currentPasses = answer.current->judgement.Passes(minimumReserve);
     return answer;
 }
 

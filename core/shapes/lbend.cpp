@@ -99,4 +99,18 @@ std::vector<TraceValue> LBendModule::BeamLoads(const BeamResult &beam)
     return ForcesAndEndMoments(beam);
 }
 
+std::array<FixedPointKeys, 2> LBendModule::FixedPoints()
+{
+    // Leg 1's fixed point takes F1 along and F2 across, leg 2's the other way
+    // round; each has the moment at its own end.
+    return {{{"F1", "F2", "M1"}, {"F2", "F1", "M2"}}};
+}
+
+void LBendModule::ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &, ArmLegSink &legs)
+{
+    // Each leg takes up the length change of the other.
+    legs.Leg(Quantity::L2, in.L2, legs.Change(in.L1));
+    legs.Leg(Quantity::L1, in.L1, legs.Change(in.L2));
+}
+
 } // namespace dilatany

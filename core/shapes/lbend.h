@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/arm_rule.h"
 #include "core/beam/beam_check.h"
 #include "core/method/lbend_check.h"
 #include "core/shape.h"
 #include "core/trace_value.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,6 +41,11 @@ struct LBendModule {
     static void TakeLoads(const RouteSolution &solution, const BeamLine &line, const BeamInputs &in, DoubleSteps &step,
                           BeamResult &result);
     static std::vector<TraceValue> BeamLoads(const BeamResult &beam);
+    /// Which of its loads (Loads(), BeamLoads()) each fixed point carries,
+    /// numbered along the route.
+    static std::array<FixedPointKeys, 2> FixedPoints();
+
+    static void ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &constant, ArmLegSink &legs);
 };
 
 } // namespace dilatany

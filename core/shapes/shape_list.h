@@ -9,7 +9,10 @@
 //   check beside it (BeamBeside());
 // - CentreLine(): its centre line as a route of straight runs and bends with
 //   the free displacement of its second fixed point, from which the beam
-//   check solves it; TakeLoads() and BeamLoads(): the loads it reports.
+//   check solves it; TakeLoads() and BeamLoads(): the loads it reports;
+// - FixedPoints(): which of its loads each of its two fixed points carries,
+//   for the project's loads table;
+// - ArmLegs(): the legs it holds to the makers' arm rule (core/arm_rule.h).
 // Code outside the modules reaches a shape through this list, never by name.
 #pragma once
 

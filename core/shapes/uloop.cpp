@@ -96,4 +96,26 @@ std::vector<TraceValue> ULoopModule::BeamLoads(const BeamResult &beam)
     return {{"F", beam.F, true}, {"M1", beam.M1, true}};
 }
 
+std::array<FixedPointKeys, 2> ULoopModule::FixedPoints()
+{
+    // Both fixed points take the push along the axis and the end moment M1.
+    return {{{"F", "", "M1"}, {"F", "", "M1"}}};
+}
+
+void ULoopModule::ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &constant, ArmLegSink &legs)
+{
+    // The loop takes up the length change between the fixed points, L_f. A
+    // guide that takes the loop as two L-bends holds each leg L2 to the whole
+    // L_min (the guides do not say which share of ΔL comes from which side,
+    // and the whole is on the safe side); a guide that splits the arm into
+    // five holds each leg L2 to 2/5 of L_min and the top L3 to 1/5.
+    const double change = legs.Change(in.Lf);
+    if (constant.loop == catalogue::LoopRule::FiveL1) {
+        legs.Leg(Quantity::L2, in.L2, change, 2.0 / 5.0);
+        legs.Leg(Quantity::L3, in.L3, change, 1.0 / 5.0);
+    } else {
+        legs.Leg(Quantity::L2, in.L2, change);
+    }
+}
+
 } // namespace dilatany

@@ -74,4 +74,18 @@ std::vector<TraceValue> ZBendModule::BeamLoads(const BeamResult &beam)
     return ForcesAndEndMoments(beam);
 }
 
+std::array<FixedPointKeys, 2> ZBendModule::FixedPoints()
+{
+    // The runs are parallel: F1 is along both, F2 across both, and each end
+    // has its own moment.
+    return {{{"F1", "F2", "M1"}, {"F1", "F2", "M2"}}};
+}
+
+void ZBendModule::ArmLegs(const ArmRuleInputs &in, const catalogue::ArmConstant &, ArmLegSink &legs)
+{
+    // The offset takes up the length change of both runs, L1 + L3: they push
+    // its ends apart in opposite directions.
+    legs.Leg(Quantity::L2, in.L2, legs.Change(in.L1 + in.L3));
+}
+
 } // namespace dilatany

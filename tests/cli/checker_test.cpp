@@ -391,6 +391,8 @@ TEST(CheckerUsage, version_prints_the_version_and_checks_nothing)
 TEST(Json, strings_are_escaped_and_always_valid_utf8)
 {
     EXPECT_EQ(JsonString("a\"b\\c\td"), "\"a\\\"b\\\\c\\u0009d\"");
+    // Every control character as four lowercase hex digits, the NUL included.
+    EXPECT_EQ(JsonString(std::string_view("\0\x01\n\x1f\x20", 5)), "\"\\u0000\\u0001\\u000a\\u001f \"");
     EXPECT_EQ(JsonString("Pevnost ěš"), "\"Pevnost ěš\"");
     EXPECT_EQ(JsonString("bad\xff\xc3"), "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\"");
     EXPECT_EQ(JsonNumber(-0.08958063f), "-0.08958063");

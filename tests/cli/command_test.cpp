@@ -86,8 +86,11 @@ TEST(OptionTable, each_flag_and_value_has_its_own_field)
 {
     for (const OptionEntry &option : Options()) {
         SCOPED_TRACE(std::string(option.name));
-        const int targets = (option.flag != nullptr) + (option.value != nullptr) + (option.line != nullptr);
-        const bool carries = option.kind == OptionKind::Flag || option.kind == OptionKind::Value;
+        const int targets = (option.flag != nullptr) + (option.value != nullptr) + (option.values != nullptr) +
+                            (option.line != nullptr);
+        const bool carries =
+            option.kind == OptionKind::Flag || option.kind == OptionKind::Value || option.kind == OptionKind::Values;
+        EXPECT_EQ(option.values != nullptr, option.kind == OptionKind::Values);
         EXPECT_EQ(targets, carries ? 1 : 0);
         EXPECT_EQ(option.flag != nullptr, option.kind == OptionKind::Flag);
         if (option.writesFile) {

@@ -2,6 +2,8 @@
 // The makers' arm rule, shape by shape, on hand-worked numbers.
 #include "core/arm_rule.h"
 
+#include "core/shape.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,6 +117,30 @@ TEST(ArmRule, reads_its_inputs_from_a_checks_si_inputs_in_millimetres)
     EXPECT_EQ(in.alpha, 0.00015);
     EXPECT_EQ(in.tw, 70);
     EXPECT_EQ(in.tm, 10);
+}
+
+// Every shape's module holds some leg to the rule, under either loop rule,
+// and only legs the shape has boxes for, each at its own length.
+TEST(ArmRule, every_shape_holds_its_own_legs_to_the_rule)
+{
+    for (const ShapeDescription &shape : Shapes()) {
+        for (const catalogue::LoopRule loop : {catalogue::LoopRule::TwoLBends, catalogue::LoopRule::FiveL1}) {
+            SCOPED_TRACE(std::string(shape.key) + (loop == catalogue::LoopRule::FiveL1 ? " five" : " two"));
+            ArmRuleInputs in = Riser(shape.shape);
+            in.L1 = 1000;
+            in.L2 = 2000;
+            in.L3 = 3000;
+            in.Lf = 4000;
+            const ArmRuleResult r = ApplyArmRule(in, Constant(20, loop));
+            ASSERT_FALSE(r.legs.empty());
+            for (const ArmLeg &leg : r.legs) {
+                EXPECT_NE(FindFieldByKey(shape.shape, QuantityKey(leg.leg)), nullptr) << QuantityKey(leg.leg);
+                EXPECT_EQ(leg.length, leg.leg == Quantity::L1 ? 1000 : leg.leg == Quantity::L2 ? 2000 : 3000);
+                EXPECT_GT(leg.expansion, 0);
+                EXPECT_GT(leg.minimum, 0);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 // the faults and a beam check that never ran.
 #include "core/criterion.h"
 
+#include "core/arm_rule.h"
 #include "core/check_record.h"
+#include "core/check_result.h"
 #include "tests/core/made_up_answers.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -63,6 +66,116 @@ TEST(Judge, a_reserve_asked_for_is_compared_before_rounding)
     EXPECT_EQ(j.governing.Texts().reserve, "50");
     EXPECT_FALSE(j.governing.Passes(50.0));
     EXPECT_TRUE(j.governing.Passes(49.5));
+}
+
+// The makers' rule on the riser: PP-R 40 mm between 10 and 70 °C, L1 6 m,
+// and L2 long enough for the rule (2 m) or not (1.2 m, 1 394 mm needed).
+ArmRuleResult RiserRule(const catalogue::ArmConstant &constant, double l2)
+{
+    ArmRuleInputs in;
+    in.shape = Shape::LBend;
+    in.D = 40;
+    in.L1 = 6000;
+    in.L2 = l2;
+    in.alpha = 0.00015;
+    in.tw = 70;
+    in.tm = 10;
+    return ApplyArmRule(in, constant);
+}
+
+// Every criterion, a check that passes or fails, a rule that passes, fails or
+// does not apply: only "stricter" counts the rule, only against a set that
+// passes, and the figures stay the governing check's.
+TEST(CountArmRule, a_failing_rule_fails_a_passing_set_under_stricter_alone)
+{
+    catalogue::ArmConstant valrom;
+    valrom.makerName = "Valrom";
+    valrom.C = 30;
+    const ArmRuleResult passing = RiserRule(valrom, 2000), failing = RiserRule(valrom, 1200);
+    ASSERT_TRUE(passing.passes());
+    ASSERT_FALSE(failing.passes());
+    const std::array<std::pair<const char *, const ArmRuleResult *>, 3> rules{
+        {{"rule passes", &passing}, {"rule fails", &failing}, {"no rule", nullptr}}};
+    for (const Criterion criterion : Criteria())
+        for (const bool checkPasses : {true, false})
+            for (const auto &[ruleName, rule] : rules) {
+                SCOPED_TRACE(std::string(CriterionKey(criterion)) +
+                             (checkPasses ? ", check passes, " : ", check fails, ") + ruleName);
+                const float stress = checkPasses ? 5 : 30;
+                const Judgement bare = JudgeSet(Shape::LBend, criterion, Method(stress), {}, Beam(stress));
+                const Judgement j = JudgeSet(Shape::LBend, criterion, Method(stress), {}, Beam(stress), rule);
+                const bool decides = criterion == Criterion::Stricter && checkPasses && rule == &failing;
+                EXPECT_EQ(j.armRuleFails, decides);
+                EXPECT_EQ(j.Passes(), checkPasses && !decides);
+                EXPECT_EQ(j.Texts().verdict, j.Passes() ? kVerdictPass : kVerdictFail);
+                // The answers themselves are untouched.
+                EXPECT_EQ(j.governing.source, bare.governing.source);
+                EXPECT_EQ(j.governing.Texts(), bare.governing.Texts());
+                EXPECT_EQ(j.governing.Passes(), checkPasses);
+                EXPECT_EQ(j.OtherWarns(), bare.OtherWarns());
+                ResultTexts figures = j.Texts();
+                figures.verdict = bare.Texts().verdict;
+                EXPECT_EQ(figures, bare.Texts());
+            }
+}
+
+TEST(CountArmRule, a_check_that_cannot_finish_stays_the_answer_and_beam_alone_counts_the_rule)
+{
+    catalogue::ArmConstant valrom;
+    valrom.C = 30;
+    const ArmRuleResult failing = RiserRule(valrom, 1200);
+    const Judgement faulted = JudgeSet(Shape::LBend, Criterion::Stricter, FpFault::Overflow, "k", Beam(5), &failing);
+    EXPECT_FALSE(faulted.armRuleFails);
+    EXPECT_TRUE(faulted.governing.fault);
+    // The Z-bend is judged by beam theory alone; "stricter" asked still counts the rule.
+    const Judgement zbend = JudgeSet(Shape::ZBend, Criterion::Stricter, Method(5), {}, Beam(5), &failing);
+    EXPECT_TRUE(zbend.beamAlone);
+    EXPECT_TRUE(zbend.armRuleFails);
+    EXPECT_FALSE(zbend.Passes());
+    EXPECT_FALSE(JudgeSet(Shape::ZBend, Criterion::Method, Method(5), {}, Beam(5), &failing).armRuleFails);
+}
+
+// The riser's record: the rule is worked out once with the record, counted by
+// the criterion it is judged by, and judging again keeps or replaces it.
+TEST(ComputeCheck, carries_the_makers_rule_and_counts_it_by_the_criterion)
+{
+    catalogue::ArmConstant valrom;
+    valrom.makerName = "Valrom";
+    valrom.C = 30;
+    InputTexts riser = DefaultTexts(Shape::LBend);
+    const auto set = [&riser](const char *key, const char *text) {
+        riser[FindFieldByKey(Shape::LBend, key)->index] = text;
+    };
+    set("D", "40");
+    set("s", "5.5");
+    set("R", "40");
+    set("L1", "6");
+    set("L2", "0.5");
+    set("alpha", "0.00015");
+    set("E", "850");
+    set("tw", "70");
+    set("tm", "10");
+    const CheckRecord stricter = ComputeCheck(riser, Criterion::Stricter, &valrom);
+    ASSERT_TRUE(stricter.armRule);
+    EXPECT_FALSE(stricter.armRule->passes());
+    ASSERT_TRUE(stricter.judgement.governing.Passes());
+    EXPECT_TRUE(stricter.judgement.armRuleFails);
+    EXPECT_EQ(stricter.judgement.Texts().verdict, kVerdictFail);
+
+    const CheckRecord method = JudgedAgain(stricter, Criterion::Method);
+    ASSERT_TRUE(method.armRule);
+    EXPECT_FALSE(method.judgement.armRuleFails);
+    EXPECT_EQ(method.judgement.Texts().verdict, kVerdictPass);
+    EXPECT_TRUE(JudgedAgain(method, Criterion::Stricter).judgement.armRuleFails);
+
+    const CheckRecord withoutRule = JudgedAgain(stricter, Criterion::Stricter, nullptr);
+    EXPECT_FALSE(withoutRule.armRule);
+    EXPECT_TRUE(withoutRule.judgement.Passes());
+    EXPECT_FALSE(ComputeCheck(riser, Criterion::Stricter).armRule);
+
+    // Boxes that hold no number: no check, no rule.
+    set("D", "abc");
+    EXPECT_FALSE(ComputeCheck(riser, Criterion::Stricter, &valrom).armRule);
 }
 
 TEST(Criterion, keys_go_both_ways)

@@ -2,6 +2,8 @@
 // A project's checks and the loads table of its fixed points.
 #include "core/project.h"
 
+#include "core/shapes/shape_list.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -97,6 +99,24 @@ TEST(Project, each_fixed_point_takes_the_governing_checks_loads_along_and_across
             }
         }
         EXPECT_NE(rows[0].along, 0.0);
+    }
+}
+
+// A module's fixed points name only loads its beam check reports, so that
+// the table's rows of a new shape cannot stay empty by a misspelt key.
+TEST(Project, every_shapes_fixed_points_name_loads_its_beam_check_reports)
+{
+    for (const ShapeDescription &shape : Shapes()) {
+        SCOPED_TRACE(std::string(shape.key));
+        const CheckRecord record = ComputeCheck(DefaultTexts(shape.shape), Criterion::Beam);
+        const auto points = WithModule(shape.shape, []<typename M>(M) { return M::FixedPoints(); });
+        for (const FixedPointKeys &keys : points) {
+            EXPECT_FALSE(keys.along.empty());
+            EXPECT_FALSE(keys.moment.empty());
+            for (const std::string_view key : {keys.along, keys.across, keys.moment})
+                if (!key.empty())
+                    Load(record, Source::Beam, key); // fails where the beam check gives no such load
+        }
     }
 }
 

@@ -289,6 +289,47 @@ TEST(SweepJudged, every_value_is_judged_as_the_record_of_the_whole_set)
     }
 }
 
+// The riser's short leg over a grid: under "stricter" each value's legs are
+// held to the maker's rule, exactly as the record of that set holds them, so
+// the run starts at the rule's least length (1 394 mm); the method and beam
+// theory keep the rule beside and pass the shorter legs as well.
+TEST(PassingRuns, under_stricter_a_leg_shorter_than_the_makers_rule_does_not_pass)
+{
+    catalogue::ArmConstant valrom;
+    valrom.makerName = "Valrom";
+    valrom.C = 30;
+    InputTexts riser = DefaultTexts(Shape::LBend);
+    for (const auto &[key, text] : {std::pair{"D", "40"},
+                                    {"s", "5.5"},
+                                    {"R", "40"},
+                                    {"L1", "6"},
+                                    {"L2", "1.2"},
+                                    {"alpha", "0.00015"},
+                                    {"E", "850"},
+                                    {"tw", "70"},
+                                    {"tm", "10"}})
+        riser[FindFieldByKey(Shape::LBend, key)->index] = text;
+    const InputField &L2 = *FindFieldByKey(Shape::LBend, "L2");
+    const Grid grid = std::get<Grid>(ParseGrid("0.5:3:0.01"));
+    for (const Criterion criterion : Criteria()) {
+        SCOPED_TRACE(std::string(CriterionKey(criterion)));
+        std::vector<PassingRun> expected;
+        for (std::size_t n = 0; n < grid.size(); ++n) {
+            InputTexts whole = riser;
+            whole[L2.index] = grid.Text(n);
+            AddToRuns(expected, n, ComputeCheck(whole, criterion, &valrom).judgement.Passes());
+        }
+        const std::vector<PassingRun> runs = PassingRuns(riser, L2, grid, std::nullopt, criterion, &valrom);
+        EXPECT_EQ(runs, expected);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(grid.Text(runs[0].first), criterion == Criterion::Stricter ? "1.4" : "0.5");
+        const GridAnswer answer = AnswerGrid(GridRun{riser, &L2, grid, criterion, &valrom}, std::nullopt);
+        EXPECT_EQ(answer.runs, runs);
+        ASSERT_TRUE(answer.current);
+        EXPECT_EQ(answer.current->judgement.armRuleFails, criterion == Criterion::Stricter);
+    }
+}
+
 TEST(PassingRuns, the_default_u_loop_leg_passes_from_270_mm)
 {
     const InputTexts texts = DefaultTexts(Shape::ULoop);

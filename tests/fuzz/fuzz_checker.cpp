@@ -7,8 +7,8 @@
 // always has a default grid.
 //
 // The input: arguments separated by NUL bytes, the last part being the input
-// set. The file argument is always "-" (standard input); --plot and --report
-// are left out, so nothing touches the disk.
+// set. The file argument is always "-" (standard input); --plot, --report and
+// --catalogue-file are left out, so nothing touches the disk.
 #include "cli/checker.h"
 #include "cli/output.h"
 #include "core/design/design.h"
@@ -67,10 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::vector<std::string> args;
     for (std::size_t n = 0; n < parts.size(); ++n) {
-        if (parts[n] == "--plot" || parts[n] == "--report") {
+        if (parts[n] == "--plot" || parts[n] == "--report" || parts[n] == "--catalogue-file") {
             ++n; // and its value
             continue;
         }
+        if (parts[n].starts_with("--catalogue-file="))
+            continue;
         args.push_back(parts[n]);
     }
     // The shape the checker reads the input set as, where the first argument names one.

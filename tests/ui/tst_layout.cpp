@@ -4,8 +4,11 @@
 // buttons, names for screen readers and the drawings.
 #include "ui_test_support.h"
 
+#include "core/shape.h"
+#include "ui/windows/calculation_layout_builder.h"
 #include "ui/windows/drawing.h"
 #include "ui/windows/form1.h"
+#include "ui/windows/layout_from_fields.h"
 #include "ui/windows/material_dialog.h"
 #include "version.h"
 
@@ -17,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextLayout>
+
+#include <memory>
 
 using namespace dilatany;
 using namespace dilatany::ui;
@@ -58,6 +63,144 @@ void AddWindows()
     QTest::newRow("L-bend material dialog") << int(Window::LBendMaterial);
     QTest::newRow("Z-bend window") << int(Window::ZBend);
     QTest::newRow("Z-bend material dialog") << int(Window::ZBendMaterial);
+}
+
+// The Z-bend window as it was written by hand, in twips, before it was laid
+// out from its fields: the L-bend window with the geometry group one row
+// taller for L3 and everything below that group moved down by the row.
+namespace handwritten_z {
+
+constexpr int kRow = 360;
+
+constexpr InputPlace kGeometry[] = {
+    // box, box top, tab, caption label, caption rect, unit label, unit top
+    {14, 480, 19, 14, {360, 480, 1935, 255}, 0, 480},    {13, 840, 20, 13, {360, 840, 1935, 255}, 4, 840},
+    {12, 1320, 21, 8, {360, 1200, 1935, 375}, 3, 1200},  {11, 1920, 22, 12, {360, 1920, 1935, 255}, 2, 1920},
+    {10, 2280, 23, 11, {360, 2280, 1935, 255}, 6, 2280}, {9, 2640, 24, 31, {360, 2640, 1935, 255}, 32, 2640},
+};
+constexpr NotePlace kGeometryNotes[] = {
+    {30, 12, {960, 1560, 1332, 252}, 7.8},
+};
+
+constexpr InputPlace kMaterial[] = {
+    {0, 480, 11, 7, {360, 480, 1935, 495}, 16, 480},
+    {1, 1080, 10, 15, {360, 1080, 1935, 255}, 17, 1080},
+    {2, 1680, 8, 18, {360, 1680, 1935, 255}, 19, 1680},
+};
+
+constexpr InputPlace kTemperatures[] = {
+    {3, 360, 2, 20, {360, 360, 1935, 255}, 22, 360},
+    {4, 720, 1, 21, {360, 720, 1935, 255}, 23, 720},
+};
+
+constexpr InputGroupPlace kGroups[] = {
+    // name, rect, box left, box width, unit left
+    {"Frame1", {360, 360, 4335, 4095 + kRow}, 2640, 735, 3600, kGeometry, kGeometryNotes},
+    {"Frame2(0)", {5160, 360, 4575, 2655}, 2520, 1095, 3720, kMaterial, {}},
+    {"Frame3", {5160, 3240, 4575, 1215}, 2520, 1095, 3720, kTemperatures, {}},
+};
+
+const CalculationLayout kLayout{
+    .shape = Shape::ZBend,
+    .clientWidth = 10092,
+    .clientHeight = 8268 + kRow,
+    .menuName = "Data",
+    .saveCaption = "&Uložit",
+    .loadCaption = "&Načíst",
+    .groups = kGroups,
+    .materialGroup = 1,
+    .materialButton = {{240, 2040, 1335, 375}, 9},
+    .calculateButton = {{5280, 4800, 1935, 495}, 34},
+    .exitButton = {{8160, 4800, 1575, 495}, 41},
+    .picture = {360, 4920 + kRow, 4305, 2880},
+    .resultsGroup = {5160, 5520, 4575, 2535},
+    .resultName = "Label2",
+    .results = {{
+        {{2880, 480, 855, 255}, 24, {720, 480, 1935, 255}, 27},
+        {{2880, 960, 855, 255}, 25, {480, 960, 2175, 255}, 28},
+        {{2880, 1440, 615, 255}, 26, {720, 1440, 1935, 255}, 29},
+        {{1440, 2040, 2655, 255}},
+    }},
+    .resultUnitLeft = 3840,
+    .writeOrder = {3, 0, 1, 2},
+    .verdictAlignment = Qt::AlignLeft,
+    .blankedOnInput = 1,
+};
+
+} // namespace handwritten_z
+
+/// A window built by the layout builder alone, shown so that its client area
+/// takes its size; its controls have no behaviour.
+struct BuiltWindow {
+    explicit BuiltWindow(const CalculationLayout &layout) { controls = BuildCalculationControls(*window, layout); }
+
+    std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
+    CalculationControls controls;
+};
+
+QString Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+/// Every named control of a window's client area, one line each in the order
+/// they were made: its kind, container, place, font, texts, alignment and
+/// names for screen readers.
+QStringList Controls(QWidget *window)
+{
+    QStringList lines;
+    for (QWidget *widget : ClientArea(window)->findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty())
+            continue; // a part of a Qt control
+        const QFont font = widget->font();
+        QString line = QStringLiteral("%1 %2 in %3 at %4, %5 %6%7%8")
+                           .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()),
+                                widget->parentWidget()->objectName(), Text(widget->geometry()), font.family())
+                           .arg(font.pointSizeF())
+                           .arg(font.bold() ? QStringLiteral(" bold") : QString(),
+                                font.underline() ? QStringLiteral(" underlined") : QString());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            line += QStringLiteral(", \"%1\" aligned %2%3")
+                        .arg(label->text())
+                        .arg(int(label->alignment()))
+                        .arg(label->wordWrap() ? QStringLiteral(" wrapped") : QString());
+        if (auto *box = qobject_cast<QLineEdit *>(widget))
+            line += QStringLiteral(", \"%1\" aligned %2").arg(box->text()).arg(int(box->alignment()));
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            line += QStringLiteral(", \"%1\"").arg(button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            line += QStringLiteral(", \"%1\"").arg(group->title());
+        line += QStringLiteral(", colour %1, read as \"%2\" / \"%3\"")
+                    .arg(widget->palette().color(widget->foregroundRole()).name(), widget->accessibleName(),
+                         widget->accessibleDescription());
+        lines << line;
+    }
+    return lines;
+}
+
+/// The names of the controls the Tab key visits, from `first` round to it.
+QStringList FocusChain(QWidget *first)
+{
+    QStringList names;
+    QWidget *widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            names << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first && names.size() < 100);
+    return names;
+}
+
+/// The menus' names and items, with their names, as "menu: item (name)".
+QStringList Menus(QMainWindow *window)
+{
+    QStringList lines;
+    for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
+        for (QAction *action : menu->actions())
+            lines << QStringLiteral("%1 %2: %3 (%4)%5")
+                         .arg(menu->objectName(), menu->title(), action->text(), action->objectName(),
+                              action->isCheckable() ? QStringLiteral(" checkable") : QString());
+    return lines;
 }
 
 } // namespace
@@ -443,6 +586,48 @@ private Q_SLOTS:
             for (int x = 0; x < image.width() && !ink; ++x)
                 ink = qGray(image.pixel(x, y)) < 64;
         QVERIFY(ink);
+    }
+
+    // The Z-bend window has no design of its own: it is laid out from its
+    // fields, and must be the very window its hand-written table gave.
+    void z_bend_window_is_the_one_its_hand_written_table_gave()
+    {
+        BuiltWindow reference(handwritten_z::kLayout);
+        reference.window->show();
+        auto *derived = qobject_cast<QMainWindow *>(m_fixture.windows->openCalculation(Shape::ZBend));
+        QVERIFY(derived);
+        QVERIFY(QTest::qWaitForWindowExposed(derived));
+        QVERIFY(QTest::qWaitForWindowExposed(reference.window.get()));
+
+        QCOMPARE(derived->objectName(), reference.window->objectName());
+        QCOMPARE(derived->windowTitle(), reference.window->windowTitle());
+        QCOMPARE(ClientArea(derived)->size(), ClientArea(reference.window.get())->size());
+        const QStringList controls = Controls(reference.window.get());
+        // 11 boxes with caption and unit, a note, 4 groups, 3 buttons, the drawing, 4 results and 6 labels of theirs.
+        QCOMPARE(controls.size(), 52);
+        QCOMPARE(Controls(derived), controls);
+
+        QWidget *first = reference.controls.tabOrder.front();
+        QCOMPARE(FocusChain(Find(derived, first->objectName())), FocusChain(first));
+        QCOMPARE(Menus(derived), Menus(reference.window.get()));
+    }
+
+    // The pitch the Z-bend window follows is the L-bend window's: the
+    // L-bend's own fields at it give every control of the L-bend window where
+    // that window's table puts it (its menu keeps its own spelling).
+    void l_bend_fields_at_the_l_bend_pitch_give_the_l_bend_window()
+    {
+        const FieldLayout fromFields = LayoutFromFields(Describe(Shape::LBend), LBendPitch());
+        BuiltWindow built(fromFields.layout);
+        built.window->show();
+        QWidget *designed = m_fixture.windows->openCalculation(Shape::LBend);
+        QVERIFY(QTest::qWaitForWindowExposed(designed));
+        QVERIFY(QTest::qWaitForWindowExposed(built.window.get()));
+
+        QCOMPARE(ClientArea(built.window.get())->size(), ClientArea(designed)->size());
+        QCOMPARE(Controls(built.window.get()), Controls(designed));
+        QWidget *first = built.controls.tabOrder.front();
+        QCOMPARE(FocusChain(first), FocusChain(Find(designed, first->objectName())));
     }
 
 private:

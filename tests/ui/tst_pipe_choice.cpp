@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,6 +195,53 @@ private Q_SLOTS:
         // The same text typed back is the catalogue's again.
         window->setInputText(box, BoxText(window, box).chopped(1));
         QVERIFY(window->beamStatusText().endsWith(kRiserPipe));
+    }
+
+    // The riser with a 0.5 m leg: the stress check passes, the makers' rule
+    // (Valrom, C = 30) does not. By the method the rule stands beside the
+    // check, red; "přísnější z obou" counts it, and the verdict fails while
+    // the figures stay the check's.
+    void stricter_counts_the_makers_rule_in_the_verdict_label_and_the_method_only_warns()
+    {
+        CalculationWindow *window = m_fixture.windows->openCalculation(Shape::LBend);
+        TypeRiser(window);
+        window->setInputText(10, QStringLiteral("0.5"));
+        m_fixture.dialogs.answerPipe(Choose("ppr-s32", "40x5.5", "valrom"));
+        OpenPipeDialog(window);
+
+        QVERIFY(Click(window, "Command1"));
+        const QStringList byMethod = Results(window);
+        QCOMPARE(byMethod.at(3), QString("Vyhovuje"));
+        QVERIFY2(window->beamStatusText().startsWith(QStringLiteral("Pozor: pravidlo výrobců (Valrom, C = 30): L2 = ")),
+                 qPrintable(window->beamStatusText()));
+        QVERIFY(window->beamStatusWarns());
+
+        m_fixture.windows->criterion().set(Criterion::Stricter);
+        QVERIFY(Click(window, "Command1"));
+        const QStringList byStricter = Results(window);
+        QCOMPARE(byStricter.at(3), QString("!!! Nevyhovuje !!!"));
+        QVERIFY2(window->beamStatusText().startsWith(
+                     QStringLiteral("Nevyhovuje podle pravidla výrobců (Valrom, C = 30), které kritérium přísnější z "
+                                    "obou započítává: L2 = 500 mm, nejméně 1 394 mm")),
+                 qPrintable(window->beamStatusText()));
+        QVERIFY(window->beamStatusWarns());
+        // σ_a, σ and the reserve are the governing check's, as before.
+        const CheckRecord &record = window->source().record();
+        const ResultTexts figures = record.judgement.governing.Texts();
+        QCOMPARE(byStricter.at(1), QString::fromStdString(figures.stress));
+        QCOMPARE(byStricter.at(2), QString::fromStdString(figures.reserve));
+
+        // The range of L2 under "stricter" starts at the rule's least length.
+        QWidget *range = OpenOwned(window, "rozsah");
+        ChooseInput(range, *FindFieldByKey(Shape::LBend, "L2"));
+        Type(Find<QLineEdit>(range, "od"), "0.5");
+        Type(Find<QLineEdit>(range, "do"), "2");
+        Type(Find<QLineEdit>(range, "krok"), "0.1");
+        Find<QPushButton>(range, "vypocitat")->click();
+        auto *runs = Find<QListWidget>(range, "useky");
+        QCOMPARE(runs->count(), 1);
+        QVERIFY2(runs->item(0)->text().startsWith(QStringLiteral("1.4")), qPrintable(runs->item(0)->text()));
+        m_fixture.windows->criterion().set(Criterion::Method);
     }
 
     void the_range_and_the_chart_of_a_leg_show_the_makers_least_length()

@@ -198,9 +198,10 @@ private Q_SLOTS:
         QVERIFY(page.contains(QStringLiteral("Posouzení kompenzátoru K2 – L-kompenzátor")));
     }
 
-    // Each compensator's page 1 names its pipe and material: found in the
-    // catalogue the windows read (here with an office's file) when the
-    // project window writes the sheet, in the shipped one for a script.
+    // Each compensator's page 1 names its pipe and material, found in the
+    // catalogue it is given: here with an office's file for the project
+    // window's sheet, and the program's own for a script, which in the
+    // tests' settings names no office's file.
     void names_each_compensators_pipe_and_material_on_its_page()
     {
         if (!havePoppler())

@@ -188,6 +188,46 @@ private Q_SLOTS:
         QVERIFY2(why == QStringLiteral("Tyto údaje nejsou čísla: Vnější průmer potrubí"), qPrintable(why));
     }
 
+    // A PP-R riser whose short leg fails the makers' rule while its check
+    // passes: under "přísnější z obou" its row fails, red, the reason in the
+    // verdict's tooltip; under the method it passes, the figures the same.
+    void a_row_whose_leg_fails_the_makers_rule_fails_under_stricter_and_says_why()
+    {
+        Compensator riser = Row("S1", DefaultTexts(Shape::LBend));
+        for (const auto &[key, text] : {std::pair{"D", "40"},
+                                        {"s", "5.5"},
+                                        {"R", "40"},
+                                        {"L1", "6"},
+                                        {"L2", "1.2"},
+                                        {"alpha", "0.00015"},
+                                        {"E", "850"},
+                                        {"tw", "70"},
+                                        {"tm", "10"}})
+            riser.texts[FindFieldByKey(Shape::LBend, key)->index] = text;
+        riser.choice.material = "ppr";
+        riser.choice.maker = "valrom";
+        Project project = TwoLoops();
+        project.compensators = {riser};
+        ProjectWindow *window = m_fixture.windows->openProject();
+        QVERIFY(window->openFile(writeProject(project, QStringLiteral("stoupacka.dilatany"))));
+
+        using C = views::ProjectColumn;
+        auto *table = Find<QTableWidget>(window, QStringLiteral("kompenzatory"));
+        QCOMPARE(Cell(window, 0, C::Verdict), QStringLiteral("!!! Nevyhovuje !!!"));
+        QCOMPARE(Cell(window, 0, C::Stress), QStringLiteral("3.07"));
+        QCOMPARE(CellColour(window, 0, C::Verdict), QColor(255, 0, 0));
+        const QString why = table->item(0, int(C::Verdict))->toolTip();
+        QVERIFY2(why.startsWith(QStringLiteral("Nevyhovuje podle pravidla výrobců (Valrom, C = 30)")), qPrintable(why));
+
+        auto *criterion = Find<QComboBox>(window, QStringLiteral("kriterium"));
+        criterion->setCurrentIndex(criterion->findText(QStringLiteral("metoda programu")));
+        QCOMPARE(Cell(window, 0, C::Verdict), QStringLiteral("Vyhovuje"));
+        QCOMPARE(Cell(window, 0, C::Stress), QStringLiteral("3.07"));
+        QVERIFY(CellColour(window, 0, C::Verdict) != QColor(255, 0, 0));
+        QVERIFY(table->item(0, int(C::Verdict))->toolTip().isEmpty());
+        closeWithoutSaving(window);
+    }
+
     void an_opened_project_keeps_its_block_and_a_new_one_starts_from_the_one_typed_last()
     {
         ProjectBlock remembered;

@@ -11,7 +11,7 @@
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "ui/program_settings.h"
-#include "ui/sheet/protocol_chart.h"
+#include "ui/design/sheet_chart_source.h"
 #include "ui/sheet/protocol_pdf.h"
 #include "ui/sheet/protocol_window.h"
 #include "views/criterion_text.h"

@@ -2,7 +2,15 @@
 // The catalogue's and the arm rule's words.
 #include "views/catalogue_text.h"
 
+#include "core/project.h"
+#include "views/project_table.h"
+#include "views/sheet.h"
+#include "views/trace_text.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <variant>
 
 namespace dilatany::views {
 namespace {
@@ -32,6 +40,118 @@ TEST(ArmRuleSentence, warns_with_pozor_only_where_the_rule_fails_and_the_governi
     EXPECT_EQ(ArmRuleSentence(Rule(valrom, 1200), false).rfind("pravidlo výrobců", 0), 0u);
     EXPECT_EQ(ArmRuleSentence(Rule(valrom, 1400), true).rfind("pravidlo výrobců", 0), 0u);
     EXPECT_NE(ArmRuleSentence(Rule(valrom, 1400), true).find("– splňuje."), std::string::npos);
+}
+
+// A catalogue of one material and one maker's rule.
+catalogue::Catalogue ValromCatalogue()
+{
+    catalogue::Catalogue known;
+    std::vector<catalogue::Error> errors;
+    known.Add("dilatany-katalog;1\n"
+              "zdroj;S20;Valrom;https://produse.valrom.ro/;C\n"
+              "material;ppr;PP-R\n"
+              "rameno;ppr;valrom;Valrom;30;2L;S20\n",
+              "k.csv", catalogue::Origin::User, errors);
+    EXPECT_TRUE(errors.empty());
+    return known;
+}
+
+// The riser of 40 × 5,5 PP-R between 10 and 70 °C with legs of 6 m and
+// 1.2 m, its material named: the check passes, the makers' rule does not.
+Project RiserProject(Criterion criterion)
+{
+    Compensator riser;
+    riser.mark = "S1";
+    riser.texts = DefaultTexts(Shape::LBend);
+    for (const auto &[key, text] : {std::pair{"D", "40"},
+                                    {"s", "5.5"},
+                                    {"R", "40"},
+                                    {"L1", "6"},
+                                    {"L2", "1.2"},
+                                    {"alpha", "0.00015"},
+                                    {"E", "850"},
+                                    {"tw", "70"},
+                                    {"tm", "10"}})
+        riser.texts[FindFieldByKey(Shape::LBend, key)->index] = text;
+    riser.choice.material = "ppr";
+    Project project;
+    project.criterion = criterion;
+    project.compensators = {riser};
+    return project;
+}
+
+// The paragraphs of the sheet's section of results.
+std::vector<std::string> ResultParagraphs(const Sheet &sheet)
+{
+    std::vector<std::string> texts;
+    for (const SheetSection &section : sheet.sections)
+        if (section.title.starts_with("Výsledky posouzení"))
+            for (const SheetItem &item : section.items)
+                if (const auto *paragraph = std::get_if<SheetParagraph>(&item))
+                    texts.push_back(paragraph->text);
+    return texts;
+}
+
+// The verdict cell of the governing column of the sheet's results.
+const SheetCell &GoverningVerdict(const Sheet &sheet)
+{
+    for (const SheetSection &section : sheet.sections)
+        if (section.title.starts_with("Výsledky posouzení"))
+            for (const SheetItem &item : section.items)
+                if (const auto *table = std::get_if<SheetTable>(&item))
+                    for (const auto &row : table->rows)
+                        if (row.at(0).Text() == "Verdikt")
+                            for (const SheetCell &cell : row)
+                                if (cell.style == CellStyle::Verdict)
+                                    return cell;
+    ADD_FAILURE() << "no governing verdict";
+    static const SheetCell none;
+    return none;
+}
+
+// What the project's row, the sheet and the trace say of the riser: under
+// "stricter" the set fails by the rule and each names it; under the method
+// the verdict stays the check's and the rule only warns.
+TEST(ArmRuleSentence, the_rule_counted_by_stricter_fails_the_row_the_sheet_and_the_trace_and_says_why)
+{
+    const catalogue::Catalogue known = ValromCatalogue();
+    const std::string why =
+        "Nevyhovuje podle pravidla výrobců (Valrom, C = 30), které kritérium přísnější z obou "
+        "započítává: L2 = 1\u202f200 mm, nejméně 1\u202f394 mm, L1 = 6\u202f000 mm, nejméně 624 mm.";
+    for (const Criterion criterion : Criteria()) {
+        SCOPED_TRACE(std::string(CriterionKey(criterion)));
+        const bool counted = criterion == Criterion::Stricter;
+        const Project project = RiserProject(criterion);
+        const std::vector<CheckRecord> records = CheckProject(project, criterion, &known);
+        const CheckRecord &record = records.at(0);
+        ASSERT_TRUE(record.armRule);
+        EXPECT_TRUE(ArmRuleWarns(record));
+        if (counted) {
+            EXPECT_EQ(ArmRuleSentence(record), why);
+        } else {
+            EXPECT_TRUE(ArmRuleSentence(record).starts_with("Pozor: ")) << ArmRuleSentence(record);
+        }
+
+        const ProjectRow row = MakeProjectRows(project, records).at(0);
+        EXPECT_EQ(row[ProjectColumn::Verdict], counted ? kVerdictFail : kVerdictPass);
+        EXPECT_EQ(row[ProjectColumn::Stress], record.judgement.governing.Texts().stress);
+        EXPECT_EQ(row.fails, counted);
+        EXPECT_EQ(row.problem, counted ? why : "");
+
+        ReportData data;
+        data.record = record;
+        const Sheet sheet = BuildSheet(data);
+        EXPECT_EQ(GoverningVerdict(sheet).Text(), counted ? kVerdictFail : kVerdictPass);
+        EXPECT_EQ(GoverningVerdict(sheet).fails, counted);
+        const std::vector<std::string> paragraphs = ResultParagraphs(sheet);
+        EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), why), counted ? 1 : 0);
+
+        const std::string trace = TraceText(record, TextsFrom::File);
+        EXPECT_EQ(trace.find("  " + why + "\n") != std::string::npos, counted) << trace;
+    }
+    // Without the catalogue the compensator is held to no rule.
+    const Project project = RiserProject(Criterion::Stricter);
+    EXPECT_FALSE(CheckProject(project, Criterion::Stricter).at(0).armRule);
 }
 
 TEST(CatalogueText, names_origins_and_refused_rows_in_czech)

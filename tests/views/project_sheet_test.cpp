@@ -409,7 +409,12 @@ TEST(SheetPipeOf, names_the_rows_a_compensator_keeps_and_says_what_was_typed_or_
         {"no choice", {}, {}, "zadáno ručně", "zadáno ručně", ""},
         {"D typed over", riser, {{"D", "42"}}, "zadáno ručně", riserMaterial, "Pozor: pravidlo výrobců (Valrom"},
         {"s typed over", riser, {{"s", "5.6"}}, "zadáno ručně", riserMaterial, "Pozor: pravidlo výrobců (Valrom"},
-        {"E typed over: no rule without the material", riser, {{"E", "851"}}, riserPipe, "zadáno ručně", ""},
+        {"E typed over: the material reads typed, the rule the check held it to stays",
+         riser,
+         {{"E", "851"}},
+         riserPipe,
+         "zadáno ručně",
+         "Pozor: pravidlo výrobců (Valrom"},
         {"water at 20 °C: the rule holds and does not warn",
          riser,
          {{"tw", "20"}},
@@ -446,7 +451,12 @@ TEST(SheetPipeOf, names_the_rows_a_compensator_keeps_and_says_what_was_typed_or_
         InputTexts texts = RiserTexts();
         for (const auto &[key, text] : c.typed)
             texts[FindFieldByKey(Shape::LBend, key)->index] = text;
-        const SheetPipe pipe = SheetPipeOf(c.choice, RiserCatalogue(), ComputeCheck(texts));
+        // Checked as a project checks its compensators: held to the rule of
+        // the maker its choice names.
+        const Compensator compensator{"S1", "", texts, {}, c.choice};
+        const SheetPipe pipe =
+            SheetPipeOf(c.choice, RiserCatalogue(),
+                        ComputeCheck(texts, Criterion::Method, ArmConstantOf(compensator, RiserCatalogue())));
         EXPECT_EQ(pipe.pipe, c.pipe);
         EXPECT_EQ(pipe.material, c.material);
         EXPECT_EQ(pipe.armRule.substr(0, c.armRule.size()), c.armRule);
@@ -484,7 +494,7 @@ TEST(ProjectSheet, each_compensator_names_its_pipe_and_material_on_its_page_1)
     project.block = Block();
     project.compensators = {{"S1", "", RiserTexts(), {}, {"ppr-s32", "40x5.5", "ppr", "", false}},
                             {"K2", "", DefaultTexts(Shape::ULoop), {}, {}}};
-    const std::vector<CheckRecord> records = CheckProject(project, project.criterion);
+    const std::vector<CheckRecord> records = CheckProject(project, project.criterion, &RiserCatalogue());
     const ProjectSheetData data = ProjectSheetDataOf(project, records, RiserCatalogue());
     ASSERT_EQ(data.compensators.size(), 2u);
     EXPECT_EQ(CompensatorReportData(data, 0).pipe.value().pipe, "PP-R S 3,2 / PN 16, 40 × 5,5 (zdroje rozměrů: S01)");

@@ -93,11 +93,6 @@ void RememberMaker(std::string_view material, std::string_view maker)
     ProgramSettings().setValue(MakerKey(material), QString::fromUtf8(maker.data(), qsizetype(maker.size())));
 }
 
-std::optional<ArmRuleResult> ArmRuleOf(const CheckRecord &record, const ChosenRows &rows)
-{
-    return dilatany::ArmRuleOf(record, rows.arm);
-}
-
 std::optional<ArmMinimum> ArmMinimumOf(const ArmRuleResult &rule, const InputField &field)
 {
     for (const ArmLeg &leg : rule.legs) {

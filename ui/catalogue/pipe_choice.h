@@ -63,10 +63,6 @@ void SetOfficeCatalogueSetting(const QString &path);
 std::string RememberedMaker(std::string_view material);
 void RememberMaker(std::string_view material, std::string_view maker);
 
-/// The makers' arm rule for a record's legs, where a material with an arm
-/// constant is chosen and the check ran.
-std::optional<ArmRuleResult> ArmRuleOf(const CheckRecord &record, const ChosenRows &rows);
-
 /// The leg of the rule's result that `field` holds, with its least length in
 /// the unit the box is typed in ("[m]" or "[mm]"); nothing where the rule does
 /// not hold that box.

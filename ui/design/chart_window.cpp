@@ -125,7 +125,7 @@ void ChartWindow::showAnswer()
         chart::SweepChart sweep = *answer.answer.chart;
         // The makers' least leg, where the swept box is a leg their rule holds.
         const CheckRecord &record = m_source.record();
-        if (const auto rule = ArmRuleOf(record, m_source.chosenRows()); rule && record.texts == answer.texts)
+        if (const auto &rule = record.armRule; rule && record.texts == answer.texts)
             if (const auto minimum = ArmMinimumOf(*rule, *answer.field))
                 sweep.armMinimum = minimum->inBoxUnit;
         m_view->setChart(chart::LayoutChart(sweep));

@@ -4,7 +4,7 @@
 // writer renders, and exported as that SVG or as a PNG.
 #pragma once
 
-#include "ui/sheet/protocol_chart.h"
+#include "ui/design/sheet_chart_source.h"
 #include "views/chart_layout.h"
 
 #include <QWidget>

@@ -165,6 +165,9 @@ void DesignChoice::compute()
         answer.refusal = FromUtf8(design::GridRunRefusalText(*refusal, QuantityKey(m_field->quantity)));
         return finish();
     }
+    // Each value's legs are held to the chosen maker's rule, which the
+    // criterion counts as it counts it for the window's own set.
+    std::get<design::GridRun>(run).arm = m_source.chosenRows().arm;
     answer.gathered = {m_wantRuns, m_wantChart};
     {
         const BusyCursor busy(answer.grid->size() >= kBusyFrom);

@@ -52,9 +52,8 @@ void DetailsWindow::showRecord(const CheckRecord &record)
 {
     std::string text = views::TraceText(record, views::TextsFrom::Window);
     // The makers' rule for the chosen plastic pipe follows the two checks.
-    if (const auto rule = ArmRuleOf(record, m_source.chosenRows()))
-        text += "\n" + views::ArmRuleDetails(*rule, ArmRuleInputsFrom(record.shape(), record.inputsUsed).D,
-                                             record.judgement.governing.Passes());
+    if (const std::string rule = views::ArmRuleDetails(record); !rule.empty())
+        text += "\n" + rule;
     m_text->setPlainText(QString::fromStdString(text));
     m_stale->hide();
 }

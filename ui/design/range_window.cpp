@@ -141,7 +141,7 @@ void RangeWindow::showAnswer()
                                .arg(FromUtf8(TrimmedCaption(field)), WithUnit(own, field), verdict));
         // The makers' least leg beside the passing values: a rule of thumb, not a check.
         const CheckRecord &record = m_source.record();
-        if (const auto rule = ArmRuleOf(record, m_source.chosenRows()); rule && record.texts == answer.texts)
+        if (const auto &rule = record.armRule; rule && record.texts == answer.texts)
             if (const auto minimum = ArmMinimumOf(*rule, field))
                 m_current->setText(m_current->text() + QLatin1Char('\n') +
                                    QString::fromStdString(views::ArmMinimumSentence(*rule, minimum->leg)));

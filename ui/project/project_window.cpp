@@ -312,7 +312,8 @@ void ProjectWindow::showProject()
 
 void ProjectWindow::refreshRows()
 {
-    m_records = CheckProject(m_project, m_project.criterion);
+    m_records =
+        CheckProject(m_project, m_project.criterion, NamesAMaterial(m_project) ? &m_windows.catalogue() : nullptr);
     const std::vector<views::ProjectRow> rows = views::MakeProjectRows(m_project, m_records);
     m_showing = true;
     m_table->setUpdatesEnabled(false);

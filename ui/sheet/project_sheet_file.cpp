@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sheet/project_sheet_file.h"
 
-#include "files/catalogue_file.h"
 #include "files/output_file.h"
 #include "files/project_file.h"
+#include "ui/catalogue/pipe_choice.h"
 #include "ui/controls.h"
 #include "ui/sheet/protocol_pdf.h"
 #include "views/report.h"
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace dilatany::ui {
@@ -92,9 +93,17 @@ std::optional<QString> WriteProjectSheet(const QString &project, const QString &
         return QStringLiteral("„%1“ je soubor projektu; protokol zapište do jiného souboru.")
             .arg(QDir::toNativeSeparators(output));
     const Project &loaded = std::get<Project>(read);
-    const catalogue::Catalogue shipped = files::LoadCatalogue(std::nullopt, std::nullopt).catalogue;
+    // The catalogue the windows read: for the makers' rule of the materials
+    // the compensators name, and for the pipes and materials each
+    // compensator's page 1 names. A project that chose nothing needs none.
+    const bool chooses = std::any_of(loaded.compensators.begin(), loaded.compensators.end(),
+                                     [](const Compensator &compensator) { return !compensator.choice.empty(); });
+    const std::optional<ProgramCatalogue> known = chooses ? std::optional(LoadProgramCatalogue()) : std::nullopt;
+    const catalogue::Catalogue none;
+    const std::vector<CheckRecord> records =
+        CheckProject(loaded, loaded.criterion, known && NamesAMaterial(loaded) ? &known->catalogue : nullptr);
     const views::ProjectSheet sheet =
-        views::BuildProjectSheet(ProjectSheetDataNow(loaded, CheckProject(loaded, loaded.criterion), shipped, project));
+        views::BuildProjectSheet(ProjectSheetDataNow(loaded, records, known ? known->catalogue : none, project));
     if (IsHtml(output))
         return Save(output, views::ProjectReportHtml(sheet));
     return Save(output, Bytes(ProjectSheetPdf(sheet)));

@@ -34,11 +34,10 @@ std::optional<QString> WriteProjectSheetPdf(const Project &project, const std::v
 
 /// Reads the project file `project` and writes its sheet to `output`: the
 /// HTML page where the name ends in ".html" or ".htm", else the PDF. The
-/// compensators' pipes and materials are found in the shipped catalogue, as
-/// the checker finds them, so that a script's sheet does not depend on whose
-/// settings it runs under. Nothing
-/// is written where the project cannot be read, and never over the project
-/// file itself. The Czech reason of a failure, or nothing.
+/// compensators' pipes, materials and makers' rules are found in the
+/// catalogue the windows read (LoadProgramCatalogue). Nothing is written
+/// where the project cannot be read, and never over the project file itself.
+/// The Czech reason of a failure, or nothing.
 std::optional<QString> WriteProjectSheet(const QString &project, const QString &output);
 
 /// The exit statuses of `dilatany --sheet OUTPUT PROJECT`.

@@ -2,7 +2,10 @@
 // The calculation sheet on A4 pages, painted by Qt: saved as a PDF by Qt's
 // own PDF writer or printed on a printer, the same pages either way. The
 // content of views/sheet.h is laid out page by page, its texts as text that
-// can be selected and searched, the pictures painted as vectors.
+// can be selected and searched, the pictures painted as vectors: its items
+// measured (sheet_blocks.h), put on pages (sheet_paginator.h, which also
+// holds LayOutSheet) and painted (sheet_painters.h), in the sheet's style
+// (views/sheet_style.h).
 #pragma once
 
 #include "views/chart_layout.h"

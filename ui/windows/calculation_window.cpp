@@ -2,8 +2,6 @@
 #include "ui/windows/calculation_window.h"
 
 #include "core/evaluate.h"
-#include "core/get_number.h"
-#include "core/shape.h"
 #include "files/input_file.h"
 #include "files/output_file.h"
 #include "ui/controls.h"
@@ -12,7 +10,6 @@
 #include "ui/sheet/protocol_window.h"
 #include "ui/user_dialogs.h"
 #include "ui/window_registry.h"
-#include "ui/windows/drawing.h"
 #include "views/catalogue_text.h"
 #include "views/criterion_text.h"
 #include "views/messages.h"
@@ -21,19 +18,11 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 
 #include <algorithm>
-#include <filesystem>
-#include <limits>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -53,18 +42,6 @@ QString StaleNotice(bool inputs, bool criterion)
         return QStringLiteral("Kritérium posouzení se změnilo; výsledky platí pro dřívější kritérium.");
     return QStringLiteral("Údaje se od výpočtu změnily; výsledky platí pro dřívější údaje.");
 }
-
-constexpr double kCaptionPoints = 8.4;
-constexpr double kGroupPoints = 9.6;
-constexpr double kResultPoints = 9.6;
-constexpr int kUnitWidth = 495;
-constexpr int kUnitHeight = 255;
-constexpr int kBoxHeight = 285;
-/// The designed space between a result and its unit; a result that needs
-/// more room keeps as much from its caption too.
-constexpr int kResultGap = 105;
-
-const QString kResultsCaption = QStringLiteral("Výsledky");
 
 /// Both commands offer the data files first and every file second; the second
 /// entry reads "(*.*)" but shows names without a dot too.
@@ -115,210 +92,39 @@ CalculationWindow::CalculationWindow(const CalculationLayout &layout, WindowRegi
     m_source = new Source(*this);
     m_design = new DesignWindows(*m_source);
     setAttribute(Qt::WA_DeleteOnClose);
-    const ShapeDescription &described = Describe(layout.shape);
-    setObjectName(QString::fromUtf8(described.windowName));
-    setWindowTitle(QString::fromUtf8(described.buttonText));
-    setFont(WindowFont());
+    m_controls = BuildCalculationControls(*this, layout);
+    connectControls();
 
-    auto *client = new QWidget(this);
-    setCentralWidget(client);
-
-    std::vector<QGroupBox *> groups;
-    for (const InputGroupPlace &group : layout.groups)
-        groups.push_back(buildInputGroup(client, group));
-
-    auto *material = MakeButton(groups.at(static_cast<std::size_t>(layout.materialGroup)), QStringLiteral("Command2"),
-                                QStringLiteral("Nápověda"), WindowFont(), layout.materialButton.rect);
-    connect(material, &QPushButton::clicked, this, &CalculationWindow::onMaterialClicked);
-    m_tabOrder.emplace(layout.materialButton.tabIndex, material);
-
-    auto *calculate = MakeButton(client, QStringLiteral("Command1"), QStringLiteral("Výpočet"), ArialFont(kGroupPoints),
-                                 layout.calculateButton.rect);
-    connect(calculate, &QPushButton::clicked, this, &CalculationWindow::onCalculateClicked);
-    m_tabOrder.emplace(layout.calculateButton.tabIndex, calculate);
-
-    auto *exit = MakeButton(client, QStringLiteral("Command3"), QStringLiteral("Konec"), ArialFont(kGroupPoints),
-                            layout.exitButton.rect);
-    connect(exit, &QPushButton::clicked, this, &CalculationWindow::onExitClicked);
-    m_tabOrder.emplace(layout.exitButton.tabIndex, exit);
-
-    auto *picture = new Drawing(QStringLiteral(":/drawings/%1.svg").arg(QString::fromUtf8(described.drawing)), client);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setGeometry(ToPixels(layout.picture));
-
-    buildResults(client);
-    buildMenu();
-    setUpFocusOrder();
-
-    // The beam check's status line stands below the client area, as the menu
-    // bar stands above it; the designed layout between them is untouched.
-    m_beamStatus = new QLabel(this);
-    m_beamStatus->setObjectName(QStringLiteral("beamStatus"));
-    m_beamStatus->setAccessibleName(kStatusCaption);
-    m_beamStatus->setAccessibleDescription(kStatusCaption);
-    m_beamStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(m_beamStatus, 1);
-    m_beamStatus->setFont(WindowFont());
-    m_statusPalette = m_beamStatus->palette();
+    QLabel *status = m_controls.status;
+    status->setAccessibleName(kStatusCaption);
+    status->setAccessibleDescription(kStatusCaption);
+    m_statusPalette = status->palette();
+    showCriterion(m_windows.criterion().value());
 
     connect(&windows.criterion(), &CriterionSetting::changed, this, &CalculationWindow::onCriterionChanged);
-
-    // The client area has the design's size; the menu bar stands above it.
-    resize(Px(layout.clientWidth),
-           Px(layout.clientHeight) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
-QGroupBox *CalculationWindow::buildInputGroup(QWidget *client, const InputGroupPlace &group)
+void CalculationWindow::connectControls()
 {
-    const InputField *first = FindField(m_layout.shape, group.inputs.front().index);
-    auto *frame = new QGroupBox(FromUtf8(first->group), client);
-    Place(frame, QLatin1String(group.name), ArialFont(kGroupPoints), group.rect);
-
-    const QFont captionFont = ArialFont(kCaptionPoints);
-    for (const InputPlace &place : group.inputs) {
-        const InputField *field = FindField(m_layout.shape, place.index);
-        Q_ASSERT(field);
-
-        auto *box = new QLineEdit(FromUtf8(field->defaultText), frame);
-        Place(box, Indexed("Text1", place.index), WindowFont(),
-              {group.boxLeft, place.boxTop, group.boxWidth, kBoxHeight});
-        box->setAlignment(Qt::AlignLeft);
-        // A box takes any text a file can hold; Qt would cut it at 32767 characters.
-        box->setMaxLength(std::numeric_limits<int>::max());
-        box->setAccessibleName(FromUtf8(TrimmedCaption(*field)) + QLatin1Char(' ') + FromUtf8(field->unit));
+    for (const auto &[index, box] : m_controls.boxes)
         connect(box, &QLineEdit::textChanged, this, &CalculationWindow::onInputChanged);
-        m_boxes.emplace(place.index, box);
-        m_tabOrder.emplace(place.tabIndex, box);
+    connect(m_controls.material, &QPushButton::clicked, this, &CalculationWindow::onMaterialClicked);
+    connect(m_controls.calculate, &QPushButton::clicked, this, &CalculationWindow::onCalculateClicked);
+    connect(m_controls.exit, &QPushButton::clicked, this, &CalculationWindow::onExitClicked);
 
-        MakeLabel(frame, Indexed("Label1", place.captionLabel), FromUtf8(field->caption), captionFont, place.caption,
-                  place.captionAlignment);
-        MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(field->unit), captionFont,
-                  {group.unitLeft, place.unitTop, kUnitWidth, kUnitHeight}, Qt::AlignLeft);
-    }
-    for (const NotePlace &note : group.notes) {
-        MakeLabel(frame, Indexed("Label1", note.label), FromUtf8(FindField(m_layout.shape, note.index)->note),
-                  ArialFont(note.points, false), note.rect, Qt::AlignRight);
-    }
-    return frame;
-}
-
-void CalculationWindow::buildResults(QWidget *client)
-{
-    auto *frame = new QGroupBox(kResultsCaption, client);
-    Place(frame, QStringLiteral("Frame4"), ArialFont(kGroupPoints), m_layout.resultsGroup);
-
-    const QFont captionFont = ArialFont(kCaptionPoints);
-    for (std::size_t i = 0; i < m_layout.results.size(); ++i) {
-        const ResultPlace &place = m_layout.results[i];
-        const bool verdict = i == 3;
-        const QFont font = ArialFont(kResultPoints, true, verdict);
-        auto *label = MakeLabel(frame, Indexed(m_layout.resultName, static_cast<int>(i)), QString(), font, place.rect,
-                                verdict ? m_layout.verdictAlignment : Qt::AlignLeft);
-        label->setWordWrap(false);
-        if (verdict)
-            MakeTextRed(label);
-        m_results[i] = label;
-        m_resultFonts[i] = font;
-        m_resultPalettes[i] = label->palette();
-
-        const QRect design = ToPixels(place.rect);
-        if (place.captionLabel < 0) {
-            // The verdict has its own row, and its texts fit its place.
-            m_resultRooms[i] = {design, design.left(), design.left() + design.width()};
-            // A screen reader reads the verdict with the group's caption.
-            label->setAccessibleDescription(kResultsCaption);
-            continue;
-        }
-        // A number may take the empty part of its row: from a gap after the
-        // right-aligned caption to the same gap before the unit.
-        m_resultRooms[i] = {design, Px(place.captionRect.left + place.captionRect.width + kResultGap),
-                            Px(m_layout.resultUnitLeft - kResultGap)};
-        const ResultCaption &texts = ResultCaptions(m_layout.shape)[i];
-        const QString caption = FromUtf8(texts.caption);
-        label->setAccessibleDescription(caption);
-        MakeLabel(frame, Indexed("Label1", place.captionLabel), caption, captionFont, place.captionRect,
-                  Qt::AlignRight);
-        MakeLabel(frame, Indexed("Label1", place.unitLabel), FromUtf8(texts.unit), captionFont,
-                  {m_layout.resultUnitLeft, place.rect.top, kUnitWidth, kUnitHeight}, Qt::AlignLeft);
-    }
-}
-
-void CalculationWindow::buildMenu()
-{
-    QMenuBar *bar = menuBar();
-    bar->setNativeMenuBar(false);
-    QMenu *menu = bar->addMenu(QStringLiteral("&Data"));
-    menu->setObjectName(QLatin1String(m_layout.menuName));
-
-    QAction *save = menu->addAction(QString::fromUtf8(m_layout.saveCaption));
-    save->setObjectName(QStringLiteral("ulozit"));
-    connect(save, &QAction::triggered, this, &CalculationWindow::onSaveTriggered);
-
-    QAction *load = menu->addAction(QString::fromUtf8(m_layout.loadCaption));
-    load->setObjectName(QStringLiteral("nacist"));
-    connect(load, &QAction::triggered, this, &CalculationWindow::onLoadTriggered);
-
-    buildDesignMenu();
-}
-
-void CalculationWindow::buildDesignMenu()
-{
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Návrh"));
-    menu->setObjectName(QStringLiteral("navrh"));
-    struct Item {
-        const char *name;
-        QString text;
-        void (CalculationWindow::*open)();
+    const std::pair<QAction *, void (CalculationWindow::*)()> commands[] = {
+        {m_controls.save, &CalculationWindow::onSaveTriggered}, {m_controls.load, &CalculationWindow::onLoadTriggered},
+        {m_controls.details, &CalculationWindow::openDetails},  {m_controls.range, &CalculationWindow::openRange},
+        {m_controls.chart, &CalculationWindow::openChart},      {m_controls.protocol, &CalculationWindow::openProtocol},
+        {m_controls.pipe, &CalculationWindow::openPipeDialog},
     };
-    const Item items[] = {
-        {"podrobnosti", QStringLiteral("&Podrobnosti výpočtu…"), &CalculationWindow::openDetails},
-        {"rozsah", QStringLiteral("&Rozsah vyhovujících hodnot…"), &CalculationWindow::openRange},
-        {"prubeh", QStringLiteral("Průběh &napětí…"), &CalculationWindow::openChart},
-        {"protokol", QStringLiteral("P&rotokol…"), &CalculationWindow::openProtocol},
-    };
-    for (const Item &item : items) {
-        QAction *action = menu->addAction(item.text);
-        action->setObjectName(QLatin1String(item.name));
-        connect(action, &QAction::triggered, this, item.open);
-    }
-    const auto addPipeItem = [this, menu] {
-        menu->addSeparator();
-        QAction *pipe = menu->addAction(QStringLiteral("Potrubí a &materiál…"));
-        pipe->setObjectName(QStringLiteral("potrubi"));
-        connect(pipe, &QAction::triggered, this, &CalculationWindow::openPipeDialog);
-    };
+    for (const auto &[action, command] : commands)
+        connect(action, &QAction::triggered, this, command);
 
-    // Which answer counts: one choice for every window, remembered.
-    menu->addSeparator();
-    QMenu *criteria = menu->addMenu(QStringLiteral("Posoudit po&dle"));
-    criteria->setObjectName(QStringLiteral("posouditPodle"));
-    m_criteria = new QActionGroup(this);
-    m_criteria->setExclusive(true);
-    struct Choice {
-        Criterion criterion;
-        const char *name;
-        QString text;
-    };
-    const Choice choices[] = {
-        {Criterion::Method, "kriteriumMetoda", QStringLiteral("&metoda programu")},
-        {Criterion::Beam, "kriteriumNosniky", QStringLiteral("&teorie nosníků")},
-        {Criterion::Stricter, "kriteriumPrisnejsi", QStringLiteral("&přísnější z obou")},
-    };
-    for (const Choice &choice : choices) {
-        QAction *action = criteria->addAction(choice.text);
-        action->setObjectName(QLatin1String(choice.name));
-        action->setCheckable(true);
-        action->setData(int(choice.criterion));
-        action->setStatusTip(QStringLiteral("Výsledky, rozsah, průběh, zatížení a protokol podle: ") +
-                             FromUtf8(CriterionName(choice.criterion)));
-        m_criteria->addAction(action);
+    // The user's choice holds for every window and is remembered.
+    for (QAction *action : m_controls.criteria->actions())
         connect(action, &QAction::triggered, this,
-                [this, criterion = choice.criterion] { m_windows.criterion().set(criterion); });
-    }
-    showCriterion(m_windows.criterion().value());
-    addPipeItem();
+                [this, criterion = Criterion(action->data().toInt())] { m_windows.criterion().set(criterion); });
 }
 
 Criterion CalculationWindow::criterion() const
@@ -328,7 +134,7 @@ Criterion CalculationWindow::criterion() const
 
 void CalculationWindow::showCriterion(Criterion criterion)
 {
-    for (QAction *action : m_criteria->actions())
+    for (QAction *action : m_controls.criteria->actions())
         action->setChecked(action->data().toInt() == int(criterion));
 }
 
@@ -373,8 +179,8 @@ DesignChoice &CalculationWindow::designChoice() const
 std::vector<const InputField *> CalculationWindow::inputsInTabOrder() const
 {
     std::vector<const InputField *> fields;
-    for (const auto &[tabIndex, widget] : m_tabOrder)
-        for (const auto &[index, box] : m_boxes)
+    for (QWidget *widget : m_controls.tabOrder)
+        for (const auto &[index, box] : m_controls.boxes)
             if (box == widget)
                 fields.push_back(FindField(m_layout.shape, index));
     return fields;
@@ -392,40 +198,28 @@ void CalculationWindow::showMessageFor(QWidget *parent, MessageIcon icon, const 
 
 void CalculationWindow::setInputText(int index, const QString &text)
 {
-    m_boxes.at(index)->setText(text);
-}
-
-void CalculationWindow::setUpFocusOrder()
-{
-    QWidget *previous = nullptr;
-    for (const auto &[tabIndex, widget] : m_tabOrder) {
-        if (previous)
-            setTabOrder(previous, widget);
-        else
-            widget->setFocus();
-        previous = widget;
-    }
+    m_controls.boxes.at(index)->setText(text);
 }
 
 void CalculationWindow::setResultText(int label, const QString &text)
 {
-    const auto at = static_cast<std::size_t>(label);
-    ShowWholeText(m_results[at], text, m_resultFonts[at], m_resultRooms[at]);
+    const ResultControl &result = m_controls.results.at(static_cast<std::size_t>(label));
+    ShowWholeText(result.label, text, result.font, result.room);
     Q_EMIT resultWritten(label, text);
 }
 
 void CalculationWindow::applyPreset(const MaterialPreset &preset)
 {
-    m_boxes.at(0)->setText(QString::fromStdString(preset.alphaText()));
-    m_boxes.at(1)->setText(QString::fromStdString(preset.modulusText()));
-    m_boxes.at(2)->setText(QString::fromStdString(preset.strengthText()));
+    m_controls.boxes.at(0)->setText(QString::fromStdString(preset.alphaText()));
+    m_controls.boxes.at(1)->setText(QString::fromStdString(preset.modulusText()));
+    m_controls.boxes.at(2)->setText(QString::fromStdString(preset.strengthText()));
 }
 
 InputTexts CalculationWindow::inputTexts() const
 {
     InputTexts texts;
     texts.shape = m_layout.shape;
-    for (const auto &[index, box] : m_boxes)
+    for (const auto &[index, box] : m_controls.boxes)
         texts[index] = box->text().toStdString();
     return texts;
 }
@@ -444,7 +238,7 @@ void CalculationWindow::showResultTexts(const ResultTexts &texts)
 
 QString CalculationWindow::beamStatusText() const
 {
-    return m_beamStatus->text();
+    return m_controls.status->text();
 }
 
 bool CalculationWindow::beamStatusWarns() const
@@ -455,19 +249,19 @@ bool CalculationWindow::beamStatusWarns() const
 void CalculationWindow::setBeamStatus(const QString &text, bool warns)
 {
     m_beamWarns = warns;
-    m_beamStatus->setText(text);
+    m_controls.status->setText(text);
     // The whole line where the window is too narrow for it.
-    m_beamStatus->setToolTip(text);
+    m_controls.status->setToolTip(text);
     // A screen reader reads the line's text itself; its caption stays the description.
-    m_beamStatus->setAccessibleName(text.isEmpty() ? kStatusCaption : text);
+    m_controls.status->setAccessibleName(text.isEmpty() ? kStatusCaption : text);
     // Red and bold, as the window's own warnings of a failed verdict are; in
     // the window font whatever the line said before.
     QFont font = WindowFont();
     font.setBold(warns);
-    m_beamStatus->setFont(font);
-    m_beamStatus->setPalette(m_statusPalette);
+    m_controls.status->setFont(font);
+    m_controls.status->setPalette(m_statusPalette);
     if (warns)
-        MakeTextRed(m_beamStatus);
+        MakeTextRed(m_controls.status);
 }
 
 // Greys the results shown and names on the status line every change since they were calculated.
@@ -479,7 +273,8 @@ void CalculationWindow::markStale()
 
 bool CalculationWindow::anyResultShown() const
 {
-    return std::any_of(m_results.begin(), m_results.end(), [](const QLabel *l) { return !l->text().isEmpty(); });
+    return std::any_of(m_controls.results.begin(), m_controls.results.end(),
+                       [](const ResultControl &result) { return !result.label->text().isEmpty(); });
 }
 
 void CalculationWindow::setResultsStale(bool stale)
@@ -488,11 +283,11 @@ void CalculationWindow::setResultsStale(bool stale)
     if (!stale)
         m_inputsChanged = m_criterionChanged = false;
     // Grey over the designed look (the verdict's red included) while stale.
-    for (std::size_t i = 0; i < m_results.size(); ++i) {
-        QPalette palette = m_resultPalettes[i];
+    for (const ResultControl &result : m_controls.results) {
+        QPalette palette = result.palette;
         if (stale)
             palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
-        m_results[i]->setPalette(palette);
+        result.label->setPalette(palette);
     }
 }
 
@@ -506,19 +301,19 @@ void CalculationWindow::showRecord(const CheckRecord &record)
     const Judgement &judgement = record.judgement;
     const Answer &governing = judgement.governing;
     if (governing.result) {
-        showResultTexts(governing.Texts());
+        // The verdict is the set's: under "přísnější z obou" a failing makers'
+        // rule fails it, while the figures stay the governing check's.
+        showResultTexts(judgement.Texts());
         setResultsStale(false);
         std::string status = StatusSentence(judgement);
         if (const std::string notice = UnusualInputsNotice(record.unusual); !notice.empty())
             status += (status.empty() ? "" : " ") + notice;
         // The makers' rule stands beside the checks; where it fails while the
-        // governing answer passes, the line warns as for the other answer, and
-        // the warning comes first, where a line too long for the window is not cut.
-        bool ruleWarns = false;
-        if (const auto rule = ArmRuleOf(record, chosenRows())) {
-            const bool passes = governing.Passes();
-            const std::string sentence = views::ArmRuleSentence(*rule, passes);
-            ruleWarns = passes && !rule->passes();
+        // governing answer passes, the line warns as for the other answer (or
+        // says why the set fails by it), and that sentence comes first, where
+        // a line too long for the window is not cut.
+        const bool ruleWarns = views::ArmRuleWarns(record);
+        if (const std::string sentence = views::ArmRuleSentence(record); !sentence.empty()) {
             if (status.empty())
                 status = sentence;
             else
@@ -614,83 +409,8 @@ void CalculationWindow::onLoadTriggered()
     }
     const InputTexts &texts = std::get<InputTexts>(read);
     for (int index : FileOrder(m_layout.shape))
-        m_boxes.at(index)->setText(QString::fromStdString(texts[index]));
+        m_controls.boxes.at(index)->setText(QString::fromStdString(texts[index]));
     m_dataFile = *fileName;
-}
-
-QString CalculationWindow::withChoice(const std::string &text) const
-{
-    const std::string choice = ChoiceSentence(chosenRows(), m_everChosen);
-    if (choice.empty())
-        return QString::fromStdString(text);
-    return QString::fromStdString(text.empty() ? choice : text + " " + choice);
-}
-
-ChosenRows CalculationWindow::chosenRows() const
-{
-    if (!m_everChosen)
-        return {};
-    return KeptRows(m_windows.catalogue(), m_choice, m_filled, m_filledAt, inputTexts());
-}
-
-double CalculationWindow::waterTemperature() const
-{
-    // A box that is not a number yet reads E at the catalogue's first temperature.
-    const InputField *tw = FindFieldByKey(m_layout.shape, QuantityKey(Quantity::tw));
-    const std::optional<float> water = tw ? ParseNumber(m_boxes.at(tw->index)->text().toStdString()) : std::nullopt;
-    return water ? double(*water) : -std::numeric_limits<double>::infinity();
-}
-
-PipeChoice CalculationWindow::keptPipeChoice() const
-{
-    const ChosenRows rows = chosenRows();
-    PipeChoice kept;
-    if (rows.system && rows.size) {
-        kept.system = rows.system->key;
-        kept.size = rows.size->Key();
-    }
-    if (rows.material) {
-        kept.material = rows.material->key;
-        kept.maker = m_choice.maker;
-        kept.strength = rows.strength;
-    }
-    return kept;
-}
-
-void CalculationWindow::restorePipeChoice(const PipeChoice &choice)
-{
-    m_filledAt = waterTemperature();
-    m_filled = FilledTexts(m_windows.catalogue(), choice, m_layout.shape, m_filledAt);
-    m_choice = choice;
-    m_everChosen = !choice.system.empty() || !choice.material.empty();
-    if (!anyResultShown())
-        setBeamStatus(withChoice({}), false);
-    Q_EMIT m_source->pipeChosen();
-}
-
-void CalculationWindow::openPipeDialog()
-{
-    const std::vector<catalogue::Error> errors = m_windows.takeCatalogueErrors();
-    if (!errors.empty())
-        showMessageFor(this, MessageIcon::Warning, QStringLiteral("Katalog potrubí"), CatalogueErrorsText(errors));
-    const auto chosen =
-        m_modal.run([&] { return m_windows.dialogs().choosePipe(this, m_windows.sharedCatalogue(), m_choice); });
-    if (!chosen)
-        return;
-    if (!chosen->material.empty() && !chosen->maker.empty())
-        RememberMaker(chosen->material, chosen->maker);
-    m_filledAt = waterTemperature();
-    const std::map<int, std::string> texts = FilledTexts(m_windows.catalogue(), *chosen, m_layout.shape, m_filledAt);
-    m_choice = *chosen;
-    m_everChosen = true;
-    m_filled = texts;
-    for (const auto &[index, text] : texts)
-        setInputText(index, QString::fromStdString(text));
-    if (!anyResultShown())
-        setBeamStatus(withChoice({}), false);
-    else
-        markStale();
-    Q_EMIT m_source->pipeChosen();
 }
 
 void CalculationWindow::openProtocol()
@@ -712,7 +432,7 @@ void CalculationWindow::linkToProject(ProjectLink link)
     m_project = std::move(link);
     if (m_project.criterion) {
         showCriterion(criterion());
-        for (QAction *action : m_criteria->actions()) {
+        for (QAction *action : m_controls.criteria->actions()) {
             action->setEnabled(false);
             action->setStatusTip(QStringLiteral("Kritérium posouzení projektu se volí v okně Projekt."));
         }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the shapes' calculation windows have in common:
-// input boxes built from the field tables, the calculate, material and exit
-// buttons, four result labels, the drawing and the load and save commands.
-// Each window gives its own layout; the behaviour lives here once.
+// What the shapes' calculation windows have in common: the behaviour of the
+// controls their layout gives (calculation_layout.h): the load and save
+// commands, "Výpočet" and its results, the status line, the criterion and the
+// pipe chosen from the catalogue. Each window gives its own layout; the
+// behaviour lives here once.
 #pragma once
 
 #include "core/check_record.h"
@@ -11,24 +12,16 @@
 #include "core/input_field.h"
 #include "core/material_preset.h"
 #include "ui/modal_dialogs.h"
-#include "ui/twips.h"
 #include "ui/user_dialogs.h"
-#include "ui/windows/result_label.h"
+#include "ui/windows/calculation_layout_builder.h"
 #include "views/sheet.h"
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
-#include <span>
 #include <vector>
-
-class QActionGroup;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 namespace dilatany::ui {
 
@@ -37,85 +30,12 @@ class DesignChoice;
 class DesignWindows;
 class WindowRegistry;
 
-/// Where one input box and its two labels stand inside their group box. The
-/// caption, unit and default text come from the field table of the shape.
-struct InputPlace {
-    int index; // Text1(index)
-    int boxTop;
-    int tabIndex;
-    int captionLabel; // Label1(captionLabel)
-    TwipsRect caption;
-    int unitLabel; // Label1(unitLabel)
-    int unitTop;
-    Qt::Alignment captionAlignment = Qt::AlignRight;
-};
-
-/// The second caption line of a box, e.g. "(ke střednici)"; its text is the
-/// note of the box's field.
-struct NotePlace {
-    int label; // Label1(label)
-    int index; // the box Text1(index) it belongs to
-    TwipsRect rect;
-    double points;
-};
-
-/// A group box of input boxes; its caption is the group the fields name.
-struct InputGroupPlace {
-    const char *name; // "Frame1", "Frame2(0)", "Frame3"
-    TwipsRect rect;
-    int boxLeft;
-    int boxWidth;
-    int unitLeft;
-    std::span<const InputPlace> inputs;
-    std::span<const NotePlace> notes;
-};
-
-struct ButtonPlace {
-    TwipsRect rect;
-    int tabIndex;
-};
-
-/// Where a result label stands, with its caption and unit labels; the texts
-/// of those come from the shape's result captions. The verdict row has
-/// neither (captionLabel −1).
-struct ResultPlace {
-    TwipsRect rect;
-    int captionLabel = -1;
-    TwipsRect captionRect{};
-    int unitLabel = -1;
-};
-
-struct CalculationLayout {
-    Shape shape; // its window name, title and drawing: Describe(shape)
-    int clientWidth;
-    int clientHeight;
-
-    const char *menuName;    // "data" or "Data"
-    const char *saveCaption; // "&Uložit"
-    const char *loadCaption; // "&Načíst"
-
-    std::span<const InputGroupPlace> groups;
-    int materialGroup;          // which of `groups` holds the material button
-    ButtonPlace materialButton; // Command2 "Nápověda", inside that group
-    ButtonPlace calculateButton;
-    ButtonPlace exitButton;
-    TwipsRect picture;
-
-    TwipsRect resultsGroup; // Frame4 "Výsledky"
-    const char *resultName; // "Label3" or "Label2"
-    std::array<ResultPlace, 4> results;
-    int resultUnitLeft;
-    /// Labels 0 allowable stress, 1 stress, 2 reserve, 3 verdict, written in this order.
-    std::array<int, 4> writeOrder;
-    Qt::Alignment verdictAlignment;
-    /// The one result label that any input change blanks.
-    int blankedOnInput;
-};
-
 class CalculationWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    /// Builds the window's controls from `layout`, which it keeps: the layout
+    /// must outlive the window.
     CalculationWindow(const CalculationLayout &layout, WindowRegistry &windows);
 
     Shape shape() const { return m_layout.shape; }
@@ -222,11 +142,7 @@ protected:
 private:
     class Source;
 
-    QGroupBox *buildInputGroup(QWidget *client, const InputGroupPlace &group);
-    void buildResults(QWidget *client);
-    void buildMenu();
-    void buildDesignMenu();
-    void setUpFocusOrder();
+    void connectControls();
     void setResultText(int label, const QString &text);
     void setBeamStatus(const QString &text, bool warns);
     /// The status line's sentence followed by the one naming the pipe and material.
@@ -252,9 +168,7 @@ private:
 
     const CalculationLayout &m_layout;
     WindowRegistry &m_windows;
-    std::map<int, QLineEdit *> m_boxes;
-    std::array<QLabel *, 4> m_results{};
-    QLabel *m_beamStatus = nullptr;
+    CalculationControls m_controls;
     bool m_beamWarns = false;
     bool m_stale = false;
     // What changed since the results shown were calculated; the status line
@@ -262,12 +176,7 @@ private:
     bool m_inputsChanged = false;
     bool m_criterionChanged = false;
     QPalette m_statusPalette; // the status line's look without a warning
-    QActionGroup *m_criteria = nullptr;
     std::optional<QString> m_dataFile;
-    std::array<QFont, 4> m_resultFonts;
-    std::array<QPalette, 4> m_resultPalettes; // the designed look of each result label
-    std::array<ResultRoom, 4> m_resultRooms{};
-    std::multimap<int, QWidget *> m_tabOrder;
     PipeChoice m_choice;
     bool m_everChosen = false;
     // The texts the choice wrote, by box index: a box that no longer holds

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Z-bend window and its material dialog: the L-bend window's design with
-// a third length, judged by beam theory alone.
+// The Z-bend window and its material dialog. The window has no design of its
+// own: it is laid out from the Z-bend's fields at the L-bend window's pitch
+// (layout_from_fields.h), and judged by beam theory alone.
 #pragma once
 
 #include "ui/windows/calculation_window.h"

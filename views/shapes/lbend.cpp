@@ -2,12 +2,8 @@
 // The L-bend's words and sketch.
 #include "views/shapes/shape_views.h"
 
-#include "views/sketch_builder.h"
-
 namespace dilatany::views {
 namespace {
-
-using sketch::Builder;
 
 constexpr QuantityEntry kQuantities[] = {
     {"Ls", {"L_s", "pružná délka čáry", "m"}},
@@ -35,31 +31,12 @@ constexpr BeamRowEntry kBeamRows[] = {
     {"MO", {"M_O", "moment k rohu O", "N·m"}, &BeamResult::MO},
 };
 
-// The L-bend: leg 1 along the top from its fixed point to the bend, leg 2
-// down from the bend to its fixed point; each leg pushes the bend away from
-// its own fixed point.
-Sketch LBendSketch(const CheckRecord &record)
-{
-    Builder b(record);
-    constexpr double left = 14, corner = 122, top = 13, bottom = 48, r = 6;
-    b.Pipe({{left, top}, {corner, top}, {corner, bottom}}, r);
-    b.Anchor({left, top});
-    b.Anchor({corner, bottom});
-    b.DimensionAcross(left, corner - r, top, top - 7, b.Typed("L1"));
-    b.DimensionAlong(top + r, bottom, corner, corner + 14, b.Typed("L2"));
-    b.Text({corner + 6, top - 2}, b.Typed("R"), SketchText::Anchor::Start);
-    b.Leader({corner + 5.5, top - 1.5}, {corner - 1.2, top + 1.2});
-    b.Text({left - 3.5, bottom + 4}, b.PipeSize(), SketchText::Anchor::Start);
-    if (const auto d1 = b.Found("d1", "Δ1")) {
-        b.Movement({corner - 30, top + 5}, {corner - 14, top + 5});
-        b.Text({corner - 32, top + 6.2}, *d1, SketchText::Anchor::End);
-    }
-    if (const auto d2 = b.Found("d2", "Δ2")) {
-        b.Movement({corner - 5, bottom - 8}, {corner - 5, bottom - 24});
-        b.Text({corner - 7, bottom - 14}, *d2, SketchText::Anchor::End);
-    }
-    return b.Take(180, 53);
-}
+// The L-bend's sketch, the route's mirror image: leg 1 along the top to the
+// bend, leg 2 down from it; each leg pushes the bend away from its own fixed
+// point.
+constexpr std::string_view kRuns[] = {"L1", "L2"};
+constexpr SketchMovement kMovements[] = {{"d1", "Δ1", SketchArrows::FromA}, {"d2", "Δ2", SketchArrows::FromB}};
+constexpr SketchPlan kSketch{kRuns, {}, false, true, 0, {}, kMovements};
 
 } // namespace
 
@@ -73,7 +50,7 @@ const ShapeView &LBendView()
         "podmínka spojitosti v pevných bodech odečítá, bere zaokrouhlené konstanty oblouku a "
         "z momentů jen ten v rohu a v pevném bodě ramene 2. Podle délek ramen tak napětí nadsadí, "
         "nebo podhodnotí (u stejně dlouhých ramen až čtyřikrát).",
-        LBendSketch,
+        kSketch,
         {"rameno 1", "rameno 2"}};
     return view;
 }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each shape's view says and draws: the words of its own quantities and
 // of its beam check's values, the paragraph on why the method and beam theory
-// differ for it, and its dimensioned sketch. One view per shape module, in
-// views/shapes/<shape>.cpp; everything else in views reaches it by the shape.
+// differ for it, and what its dimensioned sketch tags on its route. One view
+// per shape module, in views/shapes/<shape>.cpp; everything else in views
+// reaches it by the shape.
 #pragma once
 
 #include "core/beam/beam_check.h"
 #include "core/check_record.h"
 #include "views/quantity_texts.h"
-#include "views/sheet_drawing.h"
+#include "views/route_sketch.h"
 
 #include <array>
 #include <span>
@@ -41,8 +42,9 @@ struct ShapeView {
     /// Why the method and beam theory differ for the shape; empty where the
     /// method does not cover it.
     std::string_view methodDifference;
-    /// The dimensioned sketch of a record of the shape.
-    Sketch (*sketch)(const CheckRecord &record);
+    /// What its dimensioned sketch adds to its route: the inputs its runs
+    /// draw, and how its expansion is shown.
+    SketchPlan sketch;
     /// The names of its fixed points 1 and 2 (core's LoadRow::fixedPoint) in
     /// the loads table: "A", "rameno 1".
     std::array<std::string_view, 2> fixedPoints = {};

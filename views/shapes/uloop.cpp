@@ -2,12 +2,8 @@
 // The U-loop's words and sketch.
 #include "views/shapes/shape_views.h"
 
-#include "views/sketch_builder.h"
-
 namespace dilatany::views {
 namespace {
-
-using sketch::Builder;
 
 constexpr QuantityEntry kQuantities[] = {
     {"dL", {"ΔL", "tepelné prodloužení mezi pevnými body", "m"}, "tepelné zkrácení mezi pevnými body", true},
@@ -27,36 +23,12 @@ constexpr BeamRowEntry kBeamRows[] = {
     {"Mbend", {"M_obl", "největší moment v obloucích", "N·m"}, &BeamResult::Mbend},
 };
 
-// The U-loop: fixed points at the ends of the run, the straight L1 beside
-// the loop on both sides, the legs L2 and the top L3; the run expands from
-// both fixed points towards the loop.
-Sketch ULoopSketch(const CheckRecord &record)
-{
-    Builder b(record);
-    constexpr double run = 38, top = 13, r = 4;
-    constexpr double left = 12, right = 168, legLeft = 73, legRight = 107;
-    constexpr double guideLeft = 40, guideRight = 140;
-    b.Pipe({{left, run}, {legLeft, run}, {legLeft, top}, {legRight, top}, {legRight, run}, {right, run}}, r);
-    b.Anchor({left, run});
-    b.Anchor({right, run});
-    b.Break({26, run});
-    b.Break({154, run});
-    b.DimensionAcross(guideLeft, legLeft - r, run, run + 7, b.Typed("L1"));
-    b.DimensionAcross(legRight + r, guideRight, run, run + 7, b.Typed("L1"));
-    b.DimensionAcross(left, right, run, run + 13, b.Typed("Lf"));
-    b.DimensionAlong(top + r, run - r, legLeft, legLeft - 8, b.Typed("L2"));
-    b.DimensionAcross(legLeft + r, legRight - r, top, top - 7, b.Typed("L3"));
-    b.Text({legRight + 6, top - 2}, b.Typed("R"), SketchText::Anchor::Start);
-    b.Leader({legRight + 5.5, top - 1.5}, {legRight - 0.6, top + 1.2});
-    b.Text({left - 3.5, 8}, b.PipeSize(), SketchText::Anchor::Start);
-    if (const auto expansion = b.Found("dL", "ΔL")) {
-        b.Movement({guideLeft + 6, run - 4}, {legLeft - 7, run - 4});
-        b.Movement({guideRight - 6, run - 4}, {legRight + 7, run - 4});
-        b.Text({(legLeft + legRight) / 2, run - 9}, *expansion);
-        b.Text({(legLeft + legRight) / 2, run - 5}, b.Shortens() ? "od dilatanu" : "k dilatanu");
-    }
-    return b.Take(180, 53);
-}
+// The U-loop's sketch: the runs L1 beside the loop, its legs L2 (the second
+// as long as the first) and its top L3; the fixed points stand past a break,
+// L_f apart, and the run expands from both of them towards the loop.
+constexpr std::string_view kRuns[] = {"L1", "L2", "L3", "", "L1"};
+constexpr SketchMovement kMovements[] = {{"dL", "ΔL", SketchArrows::FromBothEnds, "k dilatanu", "od dilatanu"}};
+constexpr SketchPlan kSketch{kRuns, "Lf", true, false, 2, {}, kMovements};
 
 } // namespace
 
@@ -69,7 +41,7 @@ const ShapeView &ULoopView()
         "Proč se liší: metoda programu přičítá při momentu čáry k ose dilatanu člen y_c²·L_s, kde "
         "Steinerova věta jej odečítá, a bere zaokrouhlené konstanty oblouků. Síla a napětí podle "
         "metody proto vycházejí menší, u výchozích údajů asi 3,2krát.",
-        ULoopSketch,
+        kSketch,
         {"A", "B"}};
     return view;
 }

@@ -2,12 +2,8 @@
 // The Z-bend's words and sketch.
 #include "views/shapes/shape_views.h"
 
-#include "views/sketch_builder.h"
-
 namespace dilatany::views {
 namespace {
-
-using sketch::Builder;
 
 constexpr QuantityEntry kQuantities[] = {
     {"dx",
@@ -29,42 +25,20 @@ constexpr BeamRowEntry kBeamRows[] = {
     {"Mbend", {"M_obl", "největší moment v obloucích", "N·m"}, &BeamResult::Mbend},
 };
 
-// The Z-bend: the run L1 from the fixed point A, a bend up into the offset
-// leg L2, a bend back into the run L3 to the fixed point B; the line expands
-// from A towards B along the runs and across them.
-Sketch ZBendSketch(const CheckRecord &record)
-{
-    Builder b(record);
-    // Lower than the other shapes' drawings: its page 1 has a row of inputs more.
-    constexpr double left = 14, right = 166, low = 36, high = 12, leg = 90, r = 5;
-    b.Pipe({{left, low}, {leg, low}, {leg, high}, {right, high}}, r);
-    b.Anchor({left, low});
-    b.Anchor({right, high});
-    b.Text({left - 3.5, low + 8}, "A", SketchText::Anchor::Start);
-    b.Text({right + 1.5, high + 8}, "B", SketchText::Anchor::Start);
-    b.DimensionAcross(left, leg - r, low, low + 7, b.Typed("L1"));
-    b.DimensionAlong(high + r, low - r, leg, leg - 8, b.Typed("L2"));
-    b.DimensionAcross(leg + r, right, high, high - 7, b.Typed("L3"));
-    b.Text({leg + 6, low - 2}, b.Typed("R"), SketchText::Anchor::Start);
-    b.Leader({leg + 5.5, low - 2.5}, {leg + 0.6, low - 1.2});
-    b.Text({left - 3.5, 8}, b.PipeSize(), SketchText::Anchor::Start);
-    if (const auto along = b.Found("dx", "ΔL_x")) {
-        b.Movement({right - 28, high + 6}, {right - 12, high + 6});
-        b.Text({right - 30, high + 7.2}, *along, SketchText::Anchor::End);
-    }
-    if (const auto across = b.Found("dy", "ΔL_y")) {
-        b.Movement({right - 6, high + 19}, {right - 6, high + 9});
-        b.Text({right - 8, high + 17}, *across, SketchText::Anchor::End);
-    }
-    return b.Take(180, 46);
-}
+// The Z-bend's sketch: the run L1 from A, the offset leg L2, the run L3 to
+// B; B moves away from A along the runs and across them. Lower than the
+// other shapes' sketches: its page 1 has a row of inputs more.
+constexpr std::string_view kRuns[] = {"L1", "L2", "L3"};
+constexpr SketchMovement kMovements[] = {{"dx", "ΔL_x", SketchArrows::AlongAtB},
+                                         {"dy", "ΔL_y", SketchArrows::AcrossAtB}};
+constexpr SketchPlan kSketch{kRuns, {}, false, false, 0, {"A", "B"}, kMovements, 46};
 
 } // namespace
 
 const ShapeView &ZBendView()
 {
-    static const ShapeView view{kQuantities, kBeamRows,   "největší napětí (v obloucích krát i)",
-                                {},          ZBendSketch, {"A", "B"}};
+    static const ShapeView view{kQuantities, kBeamRows, "největší napětí (v obloucích krát i)",
+                                {},          kSketch,   {"A", "B"}};
     return view;
 }
 

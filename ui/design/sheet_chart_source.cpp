@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/sheet/protocol_chart.h"
-
-#include "ui/windows/drawing_source.h"
+#include "ui/design/sheet_chart_source.h"
 
 #include <QWidget>
 
