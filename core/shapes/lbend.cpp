@@ -78,9 +78,9 @@ BeamLine LBendModule::CentreLine(const BeamInputs &in, double strain)
 {
     // Down leg 1 from A = (0, R + L1), round the corner, out along leg 2.
     const double R = in.R, L1 = in.L1, L2 = in.L2;
-    Route route({0, R + L1}, {0, -1});
-    route.Run(L1).TurnLeft(R).Run(L2);
-    return {route, {strain * (R + L2), -strain * (R + L1)}};
+    BeamLine line{Route({0, R + L1}, {0, -1}), {strain * (R + L2), -strain * (R + L1)}};
+    line.route.Run(L1).TurnLeft(R).Run(L2);
+    return line;
 }
 
 void LBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &, const BeamInputs &in, DoubleSteps &step,

@@ -76,11 +76,11 @@ std::vector<TraceValue> ULoopModule::Loads(const Trace &u)
 
 BeamLine ULoopModule::CentreLine(const BeamInputs &in, double strain)
 {
-    Route route;
-    route.Run(in.L1).TurnLeft(in.R).Run(in.L2).TurnRight(in.R).Run(in.L3).TurnRight(in.R).Run(in.L2).TurnLeft(in.R).Run(
-        in.L1);
     // The loop takes up the expansion of the whole run between the fixed points.
-    return {route, {strain * in.Lf, 0}};
+    BeamLine line{Route(), {strain * in.Lf, 0}};
+    line.route.Run(in.L1).TurnLeft(in.R).Run(in.L2).TurnRight(in.R).Run(in.L3).TurnRight(in.R).Run(in.L2).TurnLeft(in.R).Run(
+        in.L1);
+    return line;
 }
 
 void ULoopModule::TakeLoads(const RouteSolution &solution, const BeamLine &line, const BeamInputs &, DoubleSteps &,

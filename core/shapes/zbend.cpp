@@ -55,11 +55,12 @@ std::vector<TraceValue> ZBendModule::Loads(const Trace &z)
 
 BeamLine ZBendModule::CentreLine(const BeamInputs &in, double strain)
 {
-    Route route;
-    route.Run(in.L1).TurnLeft(in.R).Run(in.L2).TurnRight(in.R).Run(in.L3);
-    const RoutePoint B = route.End();
+    BeamLine line;
+    line.route.Run(in.L1).TurnLeft(in.R).Run(in.L2).TurnRight(in.R).Run(in.L3);
+    const RoutePoint B = line.route.End();
     // B is held against the expansion of the chord from A.
-    return {route, {strain * B.x, strain * B.y}};
+    line.free = {strain * B.x, strain * B.y};
+    return line;
 }
 
 void ZBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &, const BeamInputs &, DoubleSteps &,
