@@ -331,7 +331,16 @@ void Catalogue::Add(std::string_view text, const std::string &fileName, Origin o
         }
     }
     if (!headerSeen)
-        errors.push_back({{fileName, 1}, "soubor je prázdný, chybí řádek „" + std::string(kHeader) + "“"});
+        errors.push_back(FileError(fileName, "soubor je prázdný, chybí řádek „" + std::string(kHeader) + "“", 1));
+}
+
+Error FileError(std::string file, std::string reason, int line)
+{
+    Error error;
+    error.at.file = std::move(file);
+    error.at.line = line;
+    error.reason = std::move(reason);
+    return error;
 }
 
 std::optional<ModulusReading> ModulusAt(const Material &material, double temperature)

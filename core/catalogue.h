@@ -31,6 +31,9 @@ struct Error {
     std::string reason;
 };
 
+/// A refusal of a whole file (line 0) or of one of its lines.
+Error FileError(std::string file, std::string reason, int line = 0);
+
 /// A public source the rows name by its id.
 struct Source {
     std::string id;      // "S01"

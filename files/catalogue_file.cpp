@@ -37,9 +37,11 @@ void AddCatalogueFile(catalogue::Catalogue &into, const std::filesystem::path &f
     const ReadOutcome read = ReadRegularFile(file, kCatalogueLimit);
     switch (read.status) {
     case ReadStatus::Read: into.Add(read.bytes, name, origin, errors); return;
-    case ReadStatus::CannotOpen: errors.push_back({{name, 0}, "soubor nelze otevřít"}); return;
-    case ReadStatus::NotRegularFile: errors.push_back({{name, 0}, "není to obyčejný soubor"}); return;
-    case ReadStatus::TooLarge: errors.push_back({{name, 0}, "soubor je na katalog příliš velký"}); return;
+    case ReadStatus::CannotOpen: errors.push_back(catalogue::FileError(name, "soubor nelze otevřít")); return;
+    case ReadStatus::NotRegularFile: errors.push_back(catalogue::FileError(name, "není to obyčejný soubor")); return;
+    case ReadStatus::TooLarge:
+        errors.push_back(catalogue::FileError(name, "soubor je na katalog příliš velký"));
+        return;
     }
 }
 
