@@ -32,7 +32,8 @@ const std::string &ProjectBytes(std::size_t count)
     project.compensators.clear();
     for (std::size_t n = 0; n < count; ++n) {
         Compensator compensator = base.compensators[n % base.compensators.size()];
-        compensator.mark = "K" + std::to_string(n + 1);
+        compensator.mark = 'K';
+        compensator.mark += std::to_string(n + 1);
         project.compensators.push_back(std::move(compensator));
     }
     made.emplace_back(count, files::EncodeProject(project));

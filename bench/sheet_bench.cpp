@@ -28,7 +28,9 @@ Project ProjectOf(std::size_t count)
         InputTexts texts = DefaultTexts(shape);
         std::string &l2 = texts[FindFieldByKey(shape, "L2")->index];
         l2 = std::to_string(std::stoi(l2) + static_cast<int>(n));
-        project.compensators.push_back({"K" + std::to_string(n + 1), "", texts, {}, {}});
+        std::string mark = "K";
+        mark += std::to_string(n + 1);
+        project.compensators.push_back({mark, "", texts, {}, {}});
     }
     return project;
 }

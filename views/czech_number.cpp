@@ -28,15 +28,17 @@ std::string Grouped(bool negative, std::string whole, std::string_view decimals)
     while (whole.size() > 1 && whole.front() == '0')
         whole.erase(0, 1);
     if (whole.empty())
-        whole = "0";
+        whole.assign(1, '0');
     std::string text = negative ? "-" : "";
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (i > 0 && (whole.size() - i) % 3 == 0)
             text += kDigitGroupSpace;
         text += whole[i];
     }
-    if (!decimals.empty())
-        text += "," + std::string(decimals);
+    if (!decimals.empty()) {
+        text += ',';
+        text += decimals;
+    }
     return text;
 }
 

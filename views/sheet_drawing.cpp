@@ -33,8 +33,13 @@ std::string Number(double value)
 std::string Points(const std::vector<SketchPoint> &points)
 {
     std::string text;
-    for (const SketchPoint &p : points)
-        text += (text.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
+    for (const SketchPoint &p : points) {
+        if (!text.empty())
+            text += ' ';
+        text += Number(p.x);
+        text += ',';
+        text += Number(p.y);
+    }
     return text;
 }
 
@@ -83,7 +88,9 @@ std::string SketchSvg(const Sketch &sketch)
                                                                       : "middle";
         svg += "<text x=\"" + Number(text.at.x) + "\" y=\"" + Number(text.at.y) +
                "\" font-family=\"Arial\" font-size=\"" + Number(text.size) + "\" text-anchor=\"" + anchor + "\"";
-        svg += ">" + XmlEscape(text.text) + "</text>\n";
+        svg += '>';
+        svg += XmlEscape(text.text);
+        svg += "</text>\n";
     }
     return svg + "</svg>\n";
 }

@@ -29,7 +29,9 @@ std::string Colour(std::uint32_t rgb)
     char buf[8];
     const auto written = std::to_chars(buf, buf + sizeof buf, rgb & 0xffffff, 16);
     const std::string digits(buf, written.ptr);
-    return "#" + std::string(6 - digits.size(), '0') + digits;
+    std::string colour(7 - digits.size(), '0');
+    colour.front() = '#';
+    return colour + digits;
 }
 
 template <std::size_t N>
@@ -143,9 +145,18 @@ std::string ChartSvg(const chart::Layout &layout)
         svg += "<g id=\"clipped\" fill=\"none\" stroke-width=\"" + Short(style::kFrameWidth) + "\">\n";
         for (const chart::Layout::ClipMark &mark : layout.clipMarks) {
             svg += "<path stroke=\"" + Colour(style::Colour(mark.ink)) + "\" d=\"";
-            for (const chart::Line &stroke : mark.strokes)
-                svg += "M" + Num(stroke.from.x) + "," + Num(stroke.from.y) + " L" + Num(stroke.to.x) + "," +
-                       Num(stroke.to.y) + (&stroke == &mark.strokes.back() ? "" : " ");
+            for (const chart::Line &stroke : mark.strokes) {
+                svg += 'M';
+                svg += Num(stroke.from.x);
+                svg += ',';
+                svg += Num(stroke.from.y);
+                svg += " L";
+                svg += Num(stroke.to.x);
+                svg += ',';
+                svg += Num(stroke.to.y);
+                if (&stroke != &mark.strokes.back())
+                    svg += ' ';
+            }
             svg += "\"/>\n";
         }
         svg += "</g>\n";
