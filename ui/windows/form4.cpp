@@ -64,6 +64,11 @@ const CalculationLayout kLayout{
 
 } // namespace
 
+const CalculationLayout &Form4::Layout()
+{
+    return kLayout;
+}
+
 Form4::Form4(WindowRegistry &windows) : CalculationWindow(kLayout, windows)
 {}
 

@@ -9,6 +9,10 @@ namespace dilatany::ui {
 class Form4 : public CalculationWindow {
 public:
     explicit Form4(WindowRegistry &windows);
+
+    /// The window's places, which the windows laid out from their fields
+    /// follow.
+    static const CalculationLayout &Layout();
 };
 
 } // namespace dilatany::ui

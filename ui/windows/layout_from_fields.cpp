@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 #include "ui/program_fonts.h"
+#include "ui/windows/form4.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -89,19 +90,7 @@ const LayoutPitch kLBendPitch{
     .pictureGap = 465,
     .picture = {360, 4305, 2880},
     .resultsGap = 225,
-    .resultsHeight = 2535,
-    .resultName = "Label2",
-    .results = {{
-        {{2880, 480, 855, 255}, 24, {720, 480, 1935, 255}, 27},
-        {{2880, 960, 855, 255}, 25, {480, 960, 2175, 255}, 28},
-        {{2880, 1440, 615, 255}, 26, {720, 1440, 1935, 255}, 29},
-        {{1440, 2040, 2655, 255}},
-    }},
-    .resultUnitLeft = 3840,
-    // The verdict first, then the three numbers.
-    .writeOrder = {3, 0, 1, 2},
-    .verdictAlignment = Qt::AlignLeft,
-    .blankedOnInput = 1,
+    .resultsFrom = &Form4::Layout(),
     .menuName = "Data",
     .saveCaption = "&Uložit",
     .loadCaption = "&Načíst",
@@ -132,7 +121,7 @@ public:
             std::for_each(group.unitLabels.begin(), group.unitLabels.end(), see);
         }
         std::for_each(pitch.noteLabels.begin(), pitch.noteLabels.end(), see);
-        for (const ResultPlace &result : pitch.results) {
+        for (const ResultPlace &result : pitch.resultsFrom->results) {
             see(result.captionLabel);
             see(result.unitLabel);
         }
@@ -298,14 +287,15 @@ FieldLayout LayoutFromFields(const ShapeDescription &shape, const LayoutPitch &p
     layout.picture = {pitch.picture.left, columnBottom[0].value_or(pitch.top) + pitch.pictureGap, pitch.picture.width,
                       pitch.picture.height};
 
+    const CalculationLayout &results = *pitch.resultsFrom;
     layout.resultsGroup = {pitch.columns[1].left, buttonsBottom + pitch.resultsGap, pitch.columns[1].width,
-                           pitch.resultsHeight};
-    layout.resultName = pitch.resultName;
-    layout.results = pitch.results;
-    layout.resultUnitLeft = pitch.resultUnitLeft;
-    layout.writeOrder = pitch.writeOrder;
-    layout.verdictAlignment = pitch.verdictAlignment;
-    layout.blankedOnInput = pitch.blankedOnInput;
+                           results.resultsGroup.height};
+    layout.resultName = results.resultName;
+    layout.results = results.results;
+    layout.resultUnitLeft = results.resultUnitLeft;
+    layout.writeOrder = results.writeOrder;
+    layout.verdictAlignment = results.verdictAlignment;
+    layout.blankedOnInput = results.blankedOnInput;
 
     layout.clientWidth = pitch.clientWidth;
     layout.clientHeight = std::max(layout.picture.top + layout.picture.height + pitch.belowPicture,

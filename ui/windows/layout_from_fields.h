@@ -102,13 +102,9 @@ struct LayoutPitch {
     PitchPlace picture;
 
     int resultsGap; // from the buttons to the results, which span the right column
-    int resultsHeight;
-    const char *resultName;
-    std::array<ResultPlace, 4> results; // relative to the results group
-    int resultUnitLeft;
-    std::array<int, 4> writeOrder;
-    Qt::Alignment verdictAlignment;
-    int blankedOnInput;
+    /// The designed window whose results group, as it lays out what stands
+    /// in it, these windows take whole: its height, labels and their order.
+    const CalculationLayout *resultsFrom;
 
     const char *menuName;
     const char *saveCaption;
