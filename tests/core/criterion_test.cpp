@@ -7,6 +7,7 @@
 #include "core/check_record.h"
 #include "core/check_result.h"
 #include "tests/core/made_up_answers.h"
+#include "tests/riser_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,30 +69,13 @@ TEST(Judge, a_reserve_asked_for_is_compared_before_rounding)
     EXPECT_TRUE(j.governing.Passes(49.5));
 }
 
-// The makers' rule on the riser: PP-R 40 mm between 10 and 70 °C, L1 6 m,
-// and L2 long enough for the rule (2 m) or not (1.2 m, 1 394 mm needed).
-ArmRuleResult RiserRule(const catalogue::ArmConstant &constant, double l2)
-{
-    ArmRuleInputs in;
-    in.shape = Shape::LBend;
-    in.D = 40;
-    in.L1 = 6000;
-    in.L2 = l2;
-    in.alpha = 0.00015;
-    in.tw = 70;
-    in.tm = 10;
-    return ApplyArmRule(in, constant);
-}
-
 // Every criterion, a check that passes or fails, a rule that passes, fails or
 // does not apply: only "stricter" counts the rule, only against a set that
 // passes, and the figures stay the governing check's.
 TEST(CountArmRule, a_failing_rule_fails_a_passing_set_under_stricter_alone)
 {
-    catalogue::ArmConstant valrom;
-    valrom.makerName = "Valrom";
-    valrom.C = 30;
-    const ArmRuleResult passing = RiserRule(valrom, 2000), failing = RiserRule(valrom, 1200);
+    const catalogue::ArmConstant valrom = fixtures::Valrom();
+    const ArmRuleResult passing = fixtures::RiserRule(valrom, 2000), failing = fixtures::RiserRule(valrom, 1200);
     ASSERT_TRUE(passing.passes());
     ASSERT_FALSE(failing.passes());
     const std::array<std::pair<const char *, const ArmRuleResult *>, 3> rules{
@@ -121,9 +105,8 @@ TEST(CountArmRule, a_failing_rule_fails_a_passing_set_under_stricter_alone)
 
 TEST(CountArmRule, a_check_that_cannot_finish_stays_the_answer_and_beam_alone_counts_the_rule)
 {
-    catalogue::ArmConstant valrom;
-    valrom.C = 30;
-    const ArmRuleResult failing = RiserRule(valrom, 1200);
+    const catalogue::ArmConstant valrom = fixtures::Valrom();
+    const ArmRuleResult failing = fixtures::RiserRule(valrom, 1200);
     const Judgement faulted = JudgeSet(Shape::LBend, Criterion::Stricter, FpFault::Overflow, "k", Beam(5), &failing);
     EXPECT_FALSE(faulted.armRuleFails);
     EXPECT_TRUE(faulted.governing.fault);
@@ -139,22 +122,8 @@ TEST(CountArmRule, a_check_that_cannot_finish_stays_the_answer_and_beam_alone_co
 // the criterion it is judged by, and judging again keeps or replaces it.
 TEST(ComputeCheck, carries_the_makers_rule_and_counts_it_by_the_criterion)
 {
-    catalogue::ArmConstant valrom;
-    valrom.makerName = "Valrom";
-    valrom.C = 30;
-    InputTexts riser = DefaultTexts(Shape::LBend);
-    const auto set = [&riser](const char *key, const char *text) {
-        riser[FindFieldByKey(Shape::LBend, key)->index] = text;
-    };
-    set("D", "40");
-    set("s", "5.5");
-    set("R", "40");
-    set("L1", "6");
-    set("L2", "0.5");
-    set("alpha", "0.00015");
-    set("E", "850");
-    set("tw", "70");
-    set("tm", "10");
+    const catalogue::ArmConstant valrom = fixtures::Valrom();
+    InputTexts riser = fixtures::RiserTexts("0.5");
     const CheckRecord stricter = ComputeCheck(riser, Criterion::Stricter, &valrom);
     ASSERT_TRUE(stricter.armRule);
     EXPECT_FALSE(stricter.armRule->passes());
@@ -174,7 +143,7 @@ TEST(ComputeCheck, carries_the_makers_rule_and_counts_it_by_the_criterion)
     EXPECT_FALSE(ComputeCheck(riser, Criterion::Stricter).armRule);
 
     // Boxes that hold no number: no check, no rule.
-    set("D", "abc");
+    riser[FindFieldByKey(Shape::LBend, "D")->index] = "abc";
     EXPECT_FALSE(ComputeCheck(riser, Criterion::Stricter, &valrom).armRule);
 }
 

@@ -5,6 +5,7 @@
 #include "core/design/grid_answer.h"
 
 #include "core/evaluate.h"
+#include "tests/riser_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -295,20 +296,8 @@ TEST(SweepJudged, every_value_is_judged_as_the_record_of_the_whole_set)
 // theory keep the rule beside and pass the shorter legs as well.
 TEST(PassingRuns, under_stricter_a_leg_shorter_than_the_makers_rule_does_not_pass)
 {
-    catalogue::ArmConstant valrom;
-    valrom.makerName = "Valrom";
-    valrom.C = 30;
-    InputTexts riser = DefaultTexts(Shape::LBend);
-    for (const auto &[key, text] : {std::pair{"D", "40"},
-                                    {"s", "5.5"},
-                                    {"R", "40"},
-                                    {"L1", "6"},
-                                    {"L2", "1.2"},
-                                    {"alpha", "0.00015"},
-                                    {"E", "850"},
-                                    {"tw", "70"},
-                                    {"tm", "10"}})
-        riser[FindFieldByKey(Shape::LBend, key)->index] = text;
+    const catalogue::ArmConstant valrom = fixtures::Valrom();
+    const InputTexts riser = fixtures::RiserTexts();
     const InputField &L2 = *FindFieldByKey(Shape::LBend, "L2");
     const Grid grid = std::get<Grid>(ParseGrid("0.5:3:0.01"));
     for (const Criterion criterion : Criteria()) {

@@ -7,6 +7,7 @@
 #include "core/project.h"
 #include "files/input_file.h"
 #include "files/project_file.h"
+#include "tests/riser_fixture.h"
 #include "ui/catalogue/pipe_choice.h"
 #include "ui/controls.h"
 #include "ui/project/project_window.h"
@@ -193,17 +194,7 @@ private Q_SLOTS:
     // verdict's tooltip; under the method it passes, the figures the same.
     void a_row_whose_leg_fails_the_makers_rule_fails_under_stricter_and_says_why()
     {
-        Compensator riser = Row("S1", DefaultTexts(Shape::LBend));
-        for (const auto &[key, text] : {std::pair{"D", "40"},
-                                        {"s", "5.5"},
-                                        {"R", "40"},
-                                        {"L1", "6"},
-                                        {"L2", "1.2"},
-                                        {"alpha", "0.00015"},
-                                        {"E", "850"},
-                                        {"tw", "70"},
-                                        {"tm", "10"}})
-            riser.texts[FindFieldByKey(Shape::LBend, key)->index] = text;
+        Compensator riser = Row("S1", fixtures::RiserTexts());
         riser.choice.material = "ppr";
         riser.choice.maker = "valrom";
         Project project = TwoLoops();

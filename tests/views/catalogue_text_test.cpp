@@ -3,6 +3,7 @@
 #include "views/catalogue_text.h"
 
 #include "core/project.h"
+#include "tests/riser_fixture.h"
 #include "views/project_table.h"
 #include "views/sheet.h"
 #include "views/trace_text.h"
@@ -15,31 +16,16 @@
 namespace dilatany::views {
 namespace {
 
-ArmRuleResult Rule(const catalogue::ArmConstant &c, double l2)
-{
-    ArmRuleInputs in;
-    in.shape = Shape::LBend;
-    in.D = 40;
-    in.L1 = 6000;
-    in.L2 = l2;
-    in.alpha = 0.00015;
-    in.tw = 70;
-    in.tm = 10;
-    return ApplyArmRule(in, c);
-}
-
 TEST(ArmRuleSentence, warns_with_pozor_only_where_the_rule_fails_and_the_governing_answer_passes)
 {
-    catalogue::ArmConstant valrom;
-    valrom.makerName = "Valrom";
-    valrom.C = 30;
-    const std::string fails = ArmRuleSentence(Rule(valrom, 1200), true);
+    const catalogue::ArmConstant valrom = fixtures::Valrom();
+    const std::string fails = ArmRuleSentence(fixtures::RiserRule(valrom, 1200), true);
     EXPECT_EQ(fails, "Pozor: pravidlo výrobců (Valrom, C = 30): L2 = 1\u202f200 mm, nejméně 1\u202f394 mm, "
                      "L1 = 6\u202f000 mm, nejméně 624 mm – nesplňuje.");
     // A compensator that fails its check anyway needs no second alarm.
-    EXPECT_EQ(ArmRuleSentence(Rule(valrom, 1200), false).rfind("pravidlo výrobců", 0), 0u);
-    EXPECT_EQ(ArmRuleSentence(Rule(valrom, 1400), true).rfind("pravidlo výrobců", 0), 0u);
-    EXPECT_NE(ArmRuleSentence(Rule(valrom, 1400), true).find("– splňuje."), std::string::npos);
+    EXPECT_EQ(ArmRuleSentence(fixtures::RiserRule(valrom, 1200), false).rfind("pravidlo výrobců", 0), 0u);
+    EXPECT_EQ(ArmRuleSentence(fixtures::RiserRule(valrom, 1400), true).rfind("pravidlo výrobců", 0), 0u);
+    EXPECT_NE(ArmRuleSentence(fixtures::RiserRule(valrom, 1400), true).find("– splňuje."), std::string::npos);
 }
 
 // A catalogue of one material and one maker's rule.
@@ -62,17 +48,7 @@ Project RiserProject(Criterion criterion)
 {
     Compensator riser;
     riser.mark = "S1";
-    riser.texts = DefaultTexts(Shape::LBend);
-    for (const auto &[key, text] : {std::pair{"D", "40"},
-                                    {"s", "5.5"},
-                                    {"R", "40"},
-                                    {"L1", "6"},
-                                    {"L2", "1.2"},
-                                    {"alpha", "0.00015"},
-                                    {"E", "850"},
-                                    {"tw", "70"},
-                                    {"tm", "10"}})
-        riser.texts[FindFieldByKey(Shape::LBend, key)->index] = text;
+    riser.texts = fixtures::RiserTexts();
     riser.choice.material = "ppr";
     Project project;
     project.criterion = criterion;
