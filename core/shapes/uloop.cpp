@@ -78,8 +78,15 @@ BeamLine ULoopModule::CentreLine(const BeamInputs &in, double strain)
 {
     // The loop takes up the expansion of the whole run between the fixed points.
     BeamLine line{Route(), {strain * in.Lf, 0}};
-    line.route.Run(in.L1).TurnLeft(in.R).Run(in.L2).TurnRight(in.R).Run(in.L3).TurnRight(in.R).Run(in.L2).TurnLeft(in.R).Run(
-        in.L1);
+    line.route.Run(in.L1)
+        .TurnLeft(in.R)
+        .Run(in.L2)
+        .TurnRight(in.R)
+        .Run(in.L3)
+        .TurnRight(in.R)
+        .Run(in.L2)
+        .TurnLeft(in.R)
+        .Run(in.L1);
     return line;
 }
 
