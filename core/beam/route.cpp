@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 
@@ -107,6 +108,13 @@ double LargestOnArc(double c, double a, double b, double cosAngle, double sinAng
     return best;
 }
 
+// v/12, but a zero as it is: a run along an axis has a zero extent across
+// it, and most of a shape's runs lie along an axis. The same bits, either way.
+double Twelfth(double v)
+{
+    return v == 0 ? v : v / 12.0;
+}
+
 } // namespace
 
 Route::Route(RoutePoint start, RoutePoint heading) : m_at(start), m_heading(heading)
@@ -130,24 +138,24 @@ Route &Route::operator=(const Route &other)
 
 Route &Route::Run(double length)
 {
-    RoutePiece piece;
-    piece.length = length;
-    piece.start = m_at;
-    m_at = {m_at.x + length * m_heading.x, m_at.y + length * m_heading.y};
-    piece.end = m_at;
-    piece.centroid = {(piece.start.x + piece.end.x) / 2.0, (piece.start.y + piece.end.y) / 2.0};
-    const double dx = piece.end.x - piece.start.x, dy = piece.end.y - piece.start.y;
-    piece.spread = {dx * dx / 12.0, dy * dy / 12.0, dx * dy / 12.0};
-    return Add(piece);
+    const RoutePoint start = m_at;
+    m_at = {start.x + length * m_heading.x, start.y + length * m_heading.y};
+    const double dx = m_at.x - start.x, dy = m_at.y - start.y;
+    ::new (Slot()) RoutePiece{.bend = false,
+                              .length = length,
+                              .start = start,
+                              .end = m_at,
+                              .centroid = {(start.x + m_at.x) / 2.0, (start.y + m_at.y) / 2.0},
+                              .spread = {Twelfth(dx * dx), Twelfth(dy * dy), Twelfth(dx * dy)}};
+    return *this;
 }
 
-Route &Route::Add(const RoutePiece &piece)
+void *Route::Slot()
 {
     // A longer route than any shape lays out is a fault of the code that built it.
     if (m_count == kMostPieces)
         throw std::length_error("a route of more than 16 pieces");
-    m_storage.pieces[m_count++] = piece;
-    return *this;
+    return &m_storage.pieces[m_count++];
 }
 
 Route &Route::Turn(double radius, double angle, Side side)
@@ -161,32 +169,34 @@ Route &Route::Turn(double radius, double angle, Side side)
     // The centre lies on the side turned to; the heading turns by θ that way.
     const double sign = side == Side::Left ? 1.0 : -1.0;
     const RoutePoint toCentre{-sign * m_heading.y, sign * m_heading.x};
-    RoutePiece piece;
-    piece.bend = true;
-    piece.radius = radius;
-    piece.angle = angle;
-    piece.cosAngle = C;
-    piece.sinAngle = S;
-    piece.length = radius * angle;
-    piece.start = m_at;
-    piece.centre = {m_at.x + radius * toCentre.x, m_at.y + radius * toCentre.y};
+    const RoutePoint start = m_at;
+    const RoutePoint centre{start.x + radius * toCentre.x, start.y + radius * toCentre.y};
     const RoutePoint u{-toCentre.x, -toCentre.y}, v = m_heading;
-    piece.u = u;
-    piece.v = v;
     m_heading = {v.x * C + toCentre.x * S, v.y * C + toCentre.y * S};
-    m_at = {piece.centre.x + radius * (u.x * C + v.x * S), piece.centre.y + radius * (u.y * C + v.y * S)};
-    piece.end = m_at;
+    m_at = {centre.x + radius * (u.x * C + v.x * S), centre.y + radius * (u.y * C + v.y * S)};
 
     // The centroid is the centre plus R times the means of cos t along u and
     // of sin t along v; the spread of R·(u·cos t + v·sin t) follows from theirs.
     const double alongU = radius * S * arc.perAngle, alongV = radius * arc.versine * arc.perAngle;
-    piece.centroid = {piece.centre.x + u.x * alongU + v.x * alongV, piece.centre.y + u.y * alongU + v.y * alongV};
     const double R2 = radius * radius;
     const auto spread = [&](double u1, double v1, double u2, double v2) {
         return R2 * (u1 * u2 * arc.cc + (u1 * v2 + v1 * u2) * arc.cs + v1 * v2 * arc.ss);
     };
-    piece.spread = {spread(u.x, v.x, u.x, v.x), spread(u.y, v.y, u.y, v.y), spread(u.x, v.x, u.y, v.y)};
-    return Add(piece);
+    ::new (Slot())
+        RoutePiece{.bend = true,
+                   .length = radius * angle,
+                   .start = start,
+                   .end = m_at,
+                   .centre = centre,
+                   .radius = radius,
+                   .u = u,
+                   .v = v,
+                   .angle = angle,
+                   .cosAngle = C,
+                   .sinAngle = S,
+                   .centroid = {centre.x + u.x * alongU + v.x * alongV, centre.y + u.y * alongU + v.y * alongV},
+                   .spread = {spread(u.x, v.x, u.x, v.x), spread(u.y, v.y, u.y, v.y), spread(u.x, v.x, u.y, v.y)}};
+    return *this;
 }
 
 std::span<const std::string_view> RouteStepKeys()

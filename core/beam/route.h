@@ -55,9 +55,9 @@ struct RoutePiece {
     /// vectors from the centre to its start (u) and at right angles towards
     /// its end (v), so that a point of it is centre + R·(u·cos t + v·sin t),
     /// t from 0 to θ. A bend of radius 0 is a sharp corner: a point.
-    RoutePoint centre;
+    RoutePoint centre{};
     double radius = 0;
-    RoutePoint u, v;
+    RoutePoint u{}, v{};
     /// A bend only: the angle θ it turns through, 0 < θ ≤ π, and its cosine
     /// and sine.
     double angle = 0;
@@ -101,7 +101,9 @@ public:
     RoutePoint End() const { return m_at; }
 
 private:
-    Route &Add(const RoutePiece &piece);
+    // Where the next piece is made, in place and once (the pieces are
+    // large: a copy of each cost the shapes' checks a good part of their time).
+    void *Slot();
 
     // The shapes' routes are short: no allocation for a check. The pieces
     // beyond the count are never read, so they are left uninitialised.
