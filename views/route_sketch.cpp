@@ -572,21 +572,15 @@ Sketch SketchOfRoute(const CheckRecord &record, const BeamLine &line, const Sket
 
 BeamLine SketchCentreLine(const CheckRecord &record)
 {
-    struct Length {
-        std::string_view key;
-        double BeamInputs::*member;
-    };
-    static constexpr Length kLengths[] = {{"D", &BeamInputs::D},   {"s", &BeamInputs::s},   {"R", &BeamInputs::R},
-                                          {"L1", &BeamInputs::L1}, {"L2", &BeamInputs::L2}, {"L3", &BeamInputs::L3},
-                                          {"Lf", &BeamInputs::Lf}};
+    // The geometry the check used; 1 m (or mm) where it used none.
     BeamInputs in;
     in.shape = record.shape();
-    for (const Length &length : kLengths) {
-        in.*length.member = 1;
-        for (const TraceValue &value : record.inputsUsed)
-            if (value.key == length.key && std::isfinite(value.value))
-                in.*length.member = value.value;
-    }
+    for (auto q = Quantity::D; IsGeometry(q); q = static_cast<Quantity>(static_cast<int>(q) + 1))
+        *InputSlot(in, q) = 1;
+    for (const TraceValue &value : record.inputsUsed)
+        if (const InputField *field = FindFieldByKey(record.shape(), value.key))
+            if (IsGeometry(field->quantity) && std::isfinite(value.value))
+                *InputSlot(in, field->quantity) = value.value;
     const double strain = record.shortens ? -1 : 1;
     return WithModule(record.shape(), [&]<typename M>(M) { return M::CentreLine(in, strain); });
 }

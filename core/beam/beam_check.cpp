@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <vector>
 
 namespace dilatany {
@@ -62,25 +61,19 @@ struct Candidate {
     double M = 0;
 };
 
-// An input of the beam check from a shape: its key and the member it reads.
+// An input of the beam check from a shape: its key and its quantity.
 struct ShapeInput {
     std::string_view key;
-    double BeamInputs::*value;
+    Quantity quantity;
 };
 
 // The beam check's inputs of a shape, and every key its fault can name: the
 // inputs, then the later quantities. Made once per shape, so that a check
-// neither looks up its keys nor switches on its quantities.
+// never looks up its keys.
 struct ShapeKeys {
     std::vector<ShapeInput> inputs;
     std::vector<std::string_view> steps;
 };
-
-// The member of each quantity, as InputSlot finds it (none for the strength).
-constexpr double BeamInputs::*kMembers[] = {&BeamInputs::D,  &BeamInputs::s,  &BeamInputs::R,  &BeamInputs::L1,
-                                            &BeamInputs::L2, &BeamInputs::L3, &BeamInputs::Lf, &BeamInputs::alpha,
-                                            &BeamInputs::E,  nullptr,         &BeamInputs::tw, &BeamInputs::tm};
-static_assert(std::size(kMembers) == static_cast<std::size_t>(Quantity::tm) + 1);
 
 const ShapeKeys &KeysOf(Shape shape)
 {
@@ -89,11 +82,7 @@ const ShapeKeys &KeysOf(Shape shape)
         for (const ShapeDescription &d : Shapes()) {
             ShapeKeys k;
             for (const Quantity q : BeamQuantities(d.shape)) {
-                const auto member = kMembers[static_cast<std::size_t>(q)];
-                BeamInputs probe;
-                if (member == nullptr || &(probe.*member) != InputSlot(probe, q))
-                    throw std::logic_error("the beam check's members and InputSlot disagree");
-                k.inputs.push_back({QuantityKey(q), member});
+                k.inputs.push_back({QuantityKey(q), q});
                 k.steps.push_back(QuantityKey(q));
             }
             for (const MethodInput &input : kMethodInputs)
@@ -113,7 +102,7 @@ BeamOutcome Solve(const BeamInputs &in)
 {
     DoubleSteps step;
     for (const ShapeInput &input : KeysOf(in.shape).inputs)
-        step.input(input.key, in.*input.value);
+        step.input(input.key, *InputSlot(in, input.quantity));
     for (const MethodInput &input : kMethodInputs)
         step.input(input.key, in.*input.value);
 
