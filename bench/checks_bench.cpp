@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -105,26 +106,30 @@ void BM_LBendCheckRealistic(benchmark::State &state)
 }
 BENCHMARK(BM_LBendCheckRealistic);
 
-// The beam check alone, on the inputs the method settled for the realistic sets.
+// The beam check alone, on the inputs the method settled for the realistic
+// sets: the centre line laid out from them and solved.
 void BM_BeamCheckRealistic(benchmark::State &state)
 {
-    static const std::vector<BeamInputs> inputs = [] {
-        std::vector<BeamInputs> v;
+    using Trace = std::variant<ULoopTrace, LBendTrace>;
+    static const std::vector<Trace> traces = [] {
+        std::vector<Trace> v;
         for (const ULoopInputs &in : RealisticInputs().uloops) {
             ULoopTrace trace;
             ULoopCheck(in, &trace);
-            v.push_back(BeamInputsFrom(trace));
+            v.push_back(trace);
         }
         for (const LBendInputs &in : RealisticInputs().lbends) {
             LBendTrace trace;
             LBendCheck(in, &trace);
-            v.push_back(BeamInputsFrom(trace));
+            v.push_back(trace);
         }
         return v;
     }();
     std::size_t n = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BeamCheck(inputs[n++ % inputs.size()]));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::visit([](const auto &trace) { return BeamCheck(BeamInputsFrom(trace)); },
+                                            traces[n++ % traces.size()]));
+    }
 }
 BENCHMARK(BM_BeamCheckRealistic);
 
@@ -135,9 +140,8 @@ void BM_LBendBeamCheck(benchmark::State &state)
 {
     LBendTrace trace;
     LBendCheck({159, 4.5f, 200, 15, 5, 0.00012f, 1150, 27, 90, 10}, &trace);
-    const BeamInputs in = BeamInputsFrom(trace);
     for (auto _ : state)
-        benchmark::DoNotOptimize(BeamCheck(in));
+        benchmark::DoNotOptimize(BeamCheck(BeamInputsFrom(trace)));
 }
 BENCHMARK(BM_LBendBeamCheck);
 
@@ -145,9 +149,8 @@ void BM_ZBendBeamCheck(benchmark::State &state)
 {
     ZBendTrace trace;
     ZBendCheck({159, 4.5f, 200, 5, 2, 5, 0.00012f, 1150, 27, 90, 10}, &trace);
-    const BeamInputs in = BeamInputsFrom(trace);
     for (auto _ : state)
-        benchmark::DoNotOptimize(BeamCheck(in));
+        benchmark::DoNotOptimize(BeamCheck(BeamInputsFrom(trace)));
 }
 BENCHMARK(BM_ZBendBeamCheck);
 

@@ -31,17 +31,23 @@ constexpr bool IsGeometry(Quantity quantity)
 }
 
 /// Where a set of inputs (the converted boxes of a shape, the inputs a check
-/// used, the beam check's inputs) keeps a quantity; nothing where the set has
+/// used, a shape's route lengths) keeps a quantity; nothing where the set has
 /// no member for it (the L-bend has no L3 and no L_f). One mapping for every
 /// shape: a member is named as the quantity's key.
 template <typename Inputs>
 auto *InputSlot(Inputs &in, Quantity q)
 {
-    using Value = std::remove_reference_t<decltype((in.D))>;
+    using Value = std::remove_reference_t<decltype((in.R))>;
     Value *none = nullptr;
     switch (q) {
-    case Quantity::D: return &in.D;
-    case Quantity::s: return &in.s;
+    case Quantity::D:
+        if constexpr (requires { in.D; })
+            return &in.D;
+        return none;
+    case Quantity::s:
+        if constexpr (requires { in.s; })
+            return &in.s;
+        return none;
     case Quantity::R: return &in.R;
     case Quantity::L1: return &in.L1;
     case Quantity::L2: return &in.L2;
@@ -53,14 +59,26 @@ auto *InputSlot(Inputs &in, Quantity q)
         if constexpr (requires { in.Lf; })
             return &in.Lf;
         return none;
-    case Quantity::alpha: return &in.alpha;
-    case Quantity::E: return &in.E;
+    case Quantity::alpha:
+        if constexpr (requires { in.alpha; })
+            return &in.alpha;
+        return none;
+    case Quantity::E:
+        if constexpr (requires { in.E; })
+            return &in.E;
+        return none;
     case Quantity::f:
         if constexpr (requires { in.f; })
             return &in.f;
         return none;
-    case Quantity::tw: return &in.tw;
-    case Quantity::tm: return &in.tm;
+    case Quantity::tw:
+        if constexpr (requires { in.tw; })
+            return &in.tw;
+        return none;
+    case Quantity::tm:
+        if constexpr (requires { in.tm; })
+            return &in.tm;
+        return none;
     }
     return none;
 }

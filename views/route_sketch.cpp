@@ -482,8 +482,8 @@ Sketch SketchOfRoute(const CheckRecord &record, const BeamLine &line, const Sket
 
     // The free displacement in the sketch's frame: turned so that the route
     // sets out to the right, mirrored where asked, y downwards.
-    SketchPoint free{line.free.x * heading.x + line.free.y * heading.y,
-                     -line.free.x * heading.y + line.free.y * heading.x};
+    const RoutePoint moved = line.freePerStrain;
+    SketchPoint free{moved.x * heading.x + moved.y * heading.y, -moved.x * heading.y + moved.y * heading.x};
     if (!plan.mirrored)
         free.y = -free.y;
 
@@ -572,17 +572,16 @@ Sketch SketchOfRoute(const CheckRecord &record, const BeamLine &line, const Sket
 
 BeamLine SketchCentreLine(const CheckRecord &record)
 {
-    // The geometry the check used; 1 m (or mm) where it used none.
-    BeamInputs in;
-    in.shape = record.shape();
-    for (auto q = Quantity::D; IsGeometry(q); q = static_cast<Quantity>(static_cast<int>(q) + 1))
-        *InputSlot(in, q) = 1;
+    // The lengths the check used; 1 m (or mm) where it used none.
+    RouteLengths lengths{1, 1, 1, 1, 1};
     for (const TraceValue &value : record.inputsUsed)
         if (const InputField *field = FindFieldByKey(record.shape(), value.key))
-            if (IsGeometry(field->quantity) && std::isfinite(value.value))
-                *InputSlot(in, field->quantity) = value.value;
-    const double strain = record.shortens ? -1 : 1;
-    return WithModule(record.shape(), [&]<typename M>(M) { return M::CentreLine(in, strain); });
+            if (double *slot = InputSlot(lengths, field->quantity); slot && std::isfinite(value.value))
+                *slot = value.value;
+    BeamLine line = CentreLineOf(record.shape(), lengths);
+    if (record.shortens)
+        line.freePerStrain = {-line.freePerStrain.x, -line.freePerStrain.y};
+    return line;
 }
 
 } // namespace dilatany::views

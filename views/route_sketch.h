@@ -65,12 +65,12 @@ struct SketchPlan {
 /// ends, each tagged run's dimension with the value typed, the pipe's size,
 /// the named bend's radius and the length changes the check found. The
 /// line's lengths give only the proportions; its free displacement only the
-/// directions.
+/// directions of the arrows.
 Sketch SketchOfRoute(const CheckRecord &record, const BeamLine &line, const SketchPlan &plan);
 
 /// The centre line of the record's shape as its module builds it, from the
-/// inputs the check used (a length it did not get to counts as 1 m), its
-/// free displacement that of a pipe warming or, where it shortens, cooling.
+/// lengths the check used (a length it did not get to counts as 1 m), its
+/// free displacement turned round where the pipe shortens.
 BeamLine SketchCentreLine(const CheckRecord &record);
 
 } // namespace dilatany::views

@@ -26,33 +26,24 @@ double SectionMoment(double D, double s)
     return kPi / 4.0 * (s * (2.0 * ro - s) * (ro * ro + ri * ri));
 }
 
-// What the beam check takes from the method beside the shape's inputs: each
-// step's key with the member it reads, in the order of the check.
-struct MethodInput {
+// The inputs of the beam check beside its line's lengths, each with the
+// quantity that names it: the section before the lengths, the material and
+// temperatures after them, then what it takes from the method; in the order
+// of the check.
+struct ScalarInput {
     std::string_view key;
     double BeamInputs::*value;
 };
-constexpr MethodInput kMethodInputs[] = {
+constexpr ScalarInput kSection[] = {{"D", &BeamInputs::D}, {"s", &BeamInputs::s}};
+constexpr ScalarInput kConditions[] = {
+    {"alpha", &BeamInputs::alpha}, {"E", &BeamInputs::E}, {"tw", &BeamInputs::tw}, {"tm", &BeamInputs::tm}};
+constexpr ScalarInput kMethodInputs[] = {
     {"k", &BeamInputs::k}, {"i", &BeamInputs::i}, {"sigma_a", &BeamInputs::allowable}};
 
 // The quantities of the beam check between the method's inputs and its
 // route's own (RouteStepKeys()), and after them, in the order of the check.
 constexpr std::string_view kBeforeRoute[] = {"I", "dx", "dy"};
 constexpr std::string_view kAfterRoute[] = {"M", "sigma", "reserve"};
-
-// The inputs the beam check takes from a shape: its fields but the strength
-// (the check takes the method's allowable stress instead), in the order of
-// the quantities.
-std::vector<Quantity> BeamQuantities(Shape shape)
-{
-    std::vector<Quantity> quantities;
-    for (int q = 0; q <= static_cast<int>(Quantity::tm); ++q) {
-        const auto quantity = static_cast<Quantity>(q);
-        if (quantity != Quantity::f && FindFieldByKey(shape, QuantityKey(quantity)))
-            quantities.push_back(quantity);
-    }
-    return quantities;
-}
 
 // A moment on the line and the factor its stress takes there (i in a bend,
 // 1 on straight pipe).
@@ -61,17 +52,12 @@ struct Candidate {
     double M = 0;
 };
 
-// An input of the beam check from a shape: its key and its quantity.
-struct ShapeInput {
-    std::string_view key;
-    Quantity quantity;
-};
-
-// The beam check's inputs of a shape, and every key its fault can name: the
-// inputs, then the later quantities. Made once per shape, so that a check
-// never looks up its keys.
+// The lengths a shape lays its line out from (its fields of the route's
+// lengths) with their keys, and every key its fault can name, in the order
+// of the check. Made once per shape, so that a check never looks up its keys.
 struct ShapeKeys {
-    std::vector<ShapeInput> inputs;
+    std::vector<Quantity> lengths;
+    std::vector<std::string_view> lengthKeys;
     std::vector<std::string_view> steps;
 };
 
@@ -81,12 +67,19 @@ const ShapeKeys &KeysOf(Shape shape)
         std::vector<ShapeKeys> all;
         for (const ShapeDescription &d : Shapes()) {
             ShapeKeys k;
-            for (const Quantity q : BeamQuantities(d.shape)) {
-                k.inputs.push_back({QuantityKey(q), q});
-                k.steps.push_back(QuantityKey(q));
-            }
-            for (const MethodInput &input : kMethodInputs)
-                k.steps.push_back(input.key);
+            for (const Quantity q : {Quantity::R, Quantity::L1, Quantity::L2, Quantity::L3, Quantity::Lf})
+                if (FindFieldByKey(d.shape, QuantityKey(q))) {
+                    k.lengths.push_back(q);
+                    k.lengthKeys.push_back(QuantityKey(q));
+                }
+            const auto add = [&](std::span<const ScalarInput> inputs) {
+                for (const ScalarInput &input : inputs)
+                    k.steps.push_back(input.key);
+            };
+            add(kSection);
+            k.steps.insert(k.steps.end(), k.lengthKeys.begin(), k.lengthKeys.end());
+            add(kConditions);
+            add(kMethodInputs);
             k.steps.insert(k.steps.end(), std::begin(kBeforeRoute), std::end(kBeforeRoute));
             const auto route = RouteStepKeys();
             k.steps.insert(k.steps.end(), route.begin(), route.end());
@@ -101,19 +94,24 @@ const ShapeKeys &KeysOf(Shape shape)
 BeamOutcome Solve(const BeamInputs &in)
 {
     DoubleSteps step;
-    for (const ShapeInput &input : KeysOf(in.shape).inputs)
-        step.input(input.key, *InputSlot(in, input.quantity));
-    for (const MethodInput &input : kMethodInputs)
-        step.input(input.key, in.*input.value);
+    const auto inputs = [&](std::span<const ScalarInput> scalars) {
+        for (const ScalarInput &input : scalars)
+            step.input(input.key, in.*input.value);
+    };
+    inputs(kSection);
+    const std::span<const double> lengths = in.Lengths();
+    for (std::size_t n = 0; n < lengths.size(); ++n)
+        step.input(in.LengthKeys()[n], lengths[n]);
+    inputs(kConditions);
+    inputs(kMethodInputs);
 
     const double I = step("I", SectionMoment(in.D, in.s));
     const double strain = in.alpha * (in.tw - in.tm);
-    const BeamLine line = WithModule(in.shape, [&]<typename M>(M) { return M::CentreLine(in, strain); });
-    step("dx", line.free.x);
-    step("dy", line.free.y);
+    const BeamLine &line = in.line;
+    const RoutePoint free{step("dx", strain * line.freePerStrain.x), step("dy", strain * line.freePerStrain.y)};
     if (step.failed())
         return step.fault();
-    const std::optional<RouteSolution> solved = SolveRoute(line.route, in.k, in.E * I, line.free, step);
+    const std::optional<RouteSolution> solved = SolveRoute(line.route, in.k, in.E * I, free, step);
     if (!solved)
         return step.fault();
     const RouteSolution &s = *solved;
@@ -139,7 +137,7 @@ BeamOutcome Solve(const BeamInputs &in)
             firstBend = false;
         }
     }
-    WithModule(in.shape, [&]<typename M>(M) { M::TakeLoads(s, line, in, step, r); });
+    WithModule(in.shape, [&]<typename M>(M) { M::TakeLoads(s, line, step, r); });
     if (step.failed())
         return step.fault();
 
@@ -184,6 +182,18 @@ std::vector<TraceValue> ForcesAndEndMoments(const BeamResult &beam)
 BeamOutcome BeamCheck(const BeamInputs &in)
 {
     return Solve(in);
+}
+
+BeamLine CentreLineOf(Shape shape, const RouteLengths &lengths)
+{
+    return WithModule(shape, [&]<typename M>(M) { return M::CentreLine(lengths); });
+}
+
+BeamInputs::BeamInputs(Shape of, const RouteLengths &lengths)
+    : shape(of), line(CentreLineOf(of, lengths)), m_lengthKeys(KeysOf(of).lengthKeys)
+{
+    for (const Quantity q : KeysOf(of).lengths)
+        m_lengths.Add(*InputSlot(lengths, q));
 }
 
 std::span<const std::string_view> BeamStepKeys(Shape shape)

@@ -59,6 +59,8 @@
 #include "core/method/uloop_check.h"
 #include "core/trace_value.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -67,18 +69,68 @@
 
 namespace dilatany {
 
-/// What the beam check needs, in SI units and double precision. Lengths are
-/// taken as given: negative ones describe no real line (the check still
-/// evaluates its formulas on them).
+/// A shape's lengths by the quantities that name them, in metres: its
+/// module lays out its centre line from those it has and leaves the rest.
+struct RouteLengths {
+    double R = 0;  // bend radius; 0 for sharp corners
+    double L1 = 0; // U-loop: the run beside the loop; L-bend: leg 1, the longer one; Z: the run from A
+    double L2 = 0; // U-loop: the leg of the loop; L-bend: leg 2; Z: the offset leg
+    double L3 = 0; // U-loop: the top of the loop; Z: the run to B
+    double Lf = 0; // U-loop: distance between the fixed points
+};
+
+/// A compensator's centre line from its first fixed point A to its second B,
+/// and the displacement of B relative to A that the supports undo, per unit
+/// of the free strain α·(t_w − t_m).
+struct BeamLine {
+    Route route;
+    RoutePoint freePerStrain;
+};
+
+/// The values of the lengths a centre line was laid out from, up to one per
+/// piece of a route. Only those added are ever read or copied: a check pays
+/// for no more.
+class LengthValues {
+public:
+    LengthValues() {}
+    LengthValues(const LengthValues &other) : m_count(other.m_count)
+    {
+        std::copy_n(other.m_storage.values, m_count, m_storage.values);
+    }
+    LengthValues &operator=(const LengthValues &other)
+    {
+        if (this == &other)
+            return *this;
+        m_count = other.m_count;
+        std::copy_n(other.m_storage.values, m_count, m_storage.values);
+        return *this;
+    }
+
+    void Add(double value) { m_storage.values[m_count++] = value; }
+    std::span<const double> Values() const { return {m_storage.values, m_count}; }
+
+private:
+    union Storage {
+        Storage() {}
+        double values[Route::kMostPieces];
+    } m_storage;
+    std::size_t m_count = 0;
+};
+
+/// What the beam check needs, in SI units and double precision: a centre
+/// line and the pipe's section, material and temperatures, with the factors
+/// the method settled. The lengths are taken as given: negative ones describe
+/// no real line (the check still evaluates its formulas on them).
 struct BeamInputs {
+    /// The centre line of `shape` laid out from its lengths (its module's
+    /// CentreLine()), the lengths named; the rest left to be set.
+    BeamInputs(Shape shape, const RouteLengths &lengths);
+
+    /// The shape whose loads the result names (its module's TakeLoads()).
     Shape shape{};
+    BeamLine line;
     double D = 0;         // outer diameter, m
     double s = 0;         // wall thickness, m
-    double R = 0;         // bend radius, m; 0 for sharp corners
-    double L1 = 0;        // U-loop: the run beside the loop; L-bend: leg 1, the longer one; Z: the run from A; m
-    double L2 = 0;        // U-loop: the leg of the loop; L-bend: leg 2; Z: the offset leg; m
-    double L3 = 0;        // U-loop: the top of the loop; Z: the run to B; m
-    double Lf = 0;        // U-loop only: distance between the fixed points, m
     double alpha = 0;     // 1/K
     double E = 0;         // Pa
     double tw = 0;        // water temperature, °C
@@ -86,14 +138,44 @@ struct BeamInputs {
     double k = 1;         // flexibility factor of the bends
     double i = 1;         // stress intensification factor of the bends
     double allowable = 0; // σ_a, MPa
+
+    /// The lengths `line` was laid out from, in the order of their
+    /// quantities, and the keys that name them: a length that is not a
+    /// number is a fault at its key.
+    std::span<const std::string_view> LengthKeys() const { return m_lengthKeys; }
+    std::span<const double> Lengths() const { return m_lengths.Values(); }
+
+private:
+    std::span<const std::string_view> m_lengthKeys;
+    LengthValues m_lengths;
 };
 
-/// A compensator's centre line from its first fixed point A to its second B,
-/// and the free displacement of B relative to A that the supports undo.
-struct BeamLine {
-    Route route;
-    RoutePoint free;
-};
+/// The centre line of `shape` laid out from its lengths (its module's
+/// CentreLine()).
+BeamLine CentreLineOf(Shape shape, const RouteLengths &lengths);
+
+/// The beam check's inputs of `shape` from a set of inputs a check used (any
+/// struct whose members are named as the quantities' keys) and the method's
+/// k, i and σ_a.
+template <typename Used>
+BeamInputs BeamInputsOf(Shape shape, const Used &used, double k, double i, double allowable)
+{
+    RouteLengths lengths;
+    for (const Quantity q : {Quantity::R, Quantity::L1, Quantity::L2, Quantity::L3, Quantity::Lf})
+        if (const auto *value = InputSlot(used, q))
+            *InputSlot(lengths, q) = *value;
+    BeamInputs in(shape, lengths);
+    in.D = used.D;
+    in.s = used.s;
+    in.alpha = used.alpha;
+    in.E = used.E;
+    in.tw = used.tw;
+    in.tm = used.tm;
+    in.k = k;
+    in.i = i;
+    in.allowable = allowable;
+    return in;
+}
 
 /// The beam-theory results (signs: see the top of this header).
 struct BeamResult {

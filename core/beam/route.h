@@ -77,6 +77,8 @@ enum class Side { Left, Right };
 /// direction the last one left.
 class Route {
 public:
+    /// The most pieces a route holds.
+    static constexpr std::size_t kMostPieces = 16;
     /// A quarter turn, the angle of a bend unless another is given.
     static constexpr double kQuarterTurn = std::numbers::pi / 2;
 
@@ -107,7 +109,6 @@ private:
 
     // The shapes' routes are short: no allocation for a check. The pieces
     // beyond the count are never read, so they are left uninitialised.
-    static constexpr std::size_t kMostPieces = 16;
     union Storage {
         Storage() {}
         RoutePiece pieces[kMostPieces];

@@ -47,8 +47,7 @@ const ShapeDescription &LBendModule::Description()
 
 BeamInputs BeamInputsFrom(const LBendTrace &t)
 {
-    const LBendUsedInputs &u = t.inputs;
-    return {Shape::LBend, u.D, u.s, u.R, u.L1, u.L2, 0.0, 0.0, u.alpha, u.E, u.tw, u.tm, t.k, t.i, t.allowable};
+    return BeamInputsOf(Shape::LBend, t.inputs, t.k, t.i, t.allowable);
 }
 
 std::optional<BeamOutcome> BeamCheckBeside(const LBendTrace &trace)
@@ -74,23 +73,22 @@ std::vector<TraceValue> LBendModule::Loads(const Trace &l)
     return {{"F1", sign * l.F1}, {"F2", sign * l.F2}, {"F", resultant}, {"M2", sign * l.M2}};
 }
 
-BeamLine LBendModule::CentreLine(const BeamInputs &in, double strain)
+BeamLine LBendModule::CentreLine(const RouteLengths &in)
 {
     // Down leg 1 from A = (0, R + L1), round the corner, out along leg 2.
     const double R = in.R, L1 = in.L1, L2 = in.L2;
-    BeamLine line{Route({0, R + L1}, {0, -1}), {strain * (R + L2), -strain * (R + L1)}};
+    BeamLine line{Route({0, R + L1}, {0, -1}), {R + L2, -(R + L1)}};
     line.route.Run(L1).TurnLeft(R).Run(L2);
     return line;
 }
 
-void LBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &, const BeamInputs &in, DoubleSteps &step,
-                            BeamResult &result)
+void LBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &line, DoubleSteps &step, BeamResult &result)
 {
     result.F1 = solution.Fy;
     result.F2 = -solution.Fx;
     result.MO = step("M", solution.MomentAt({0, 0}));
     // A sharp corner is the bend: its moment is the corner's.
-    if (in.R == 0)
+    if (line.route.Pieces()[1].radius == 0)
         result.Mbend = result.MO;
 }
 

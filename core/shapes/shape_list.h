@@ -7,9 +7,10 @@
 //   keys of its steps (StepKeys()), its quantities (Quantities()), the loads
 //   on its fixed points by the check that judges it (Loads()) and the beam
 //   check beside it (BeamBeside());
-// - CentreLine(): its centre line as a route of straight runs and bends with
-//   the free displacement of its second fixed point, from which the beam
-//   check solves it; TakeLoads() and BeamLoads(): the loads it reports;
+// - CentreLine(): its centre line, from its lengths, as a route of straight
+//   runs and bends with the free displacement of its second fixed point per
+//   unit strain: the beam check solves it, the sheet sketches it;
+//   TakeLoads() and BeamLoads(): the loads it reports;
 // - FixedPoints(): which of its loads each of its two fixed points carries,
 //   for the project's loads table;
 // - ArmLegs(): the legs it holds to the makers' arm rule (core/arm_rule.h).

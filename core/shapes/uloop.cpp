@@ -48,8 +48,7 @@ const ShapeDescription &ULoopModule::Description()
 
 BeamInputs BeamInputsFrom(const ULoopTrace &t)
 {
-    const ULoopUsedInputs &u = t.inputs;
-    return {Shape::ULoop, u.D, u.s, u.R, u.L1, u.L2, u.L3, u.Lf, u.alpha, u.E, u.tw, u.tm, t.k, t.i, t.allowable};
+    return BeamInputsOf(Shape::ULoop, t.inputs, t.k, t.i, t.allowable);
 }
 
 std::optional<BeamOutcome> BeamCheckBeside(const ULoopTrace &trace)
@@ -74,10 +73,10 @@ std::vector<TraceValue> ULoopModule::Loads(const Trace &u)
     return {{"F", Shortens(u.inputs.tw, u.inputs.tm) ? -u.F : u.F}};
 }
 
-BeamLine ULoopModule::CentreLine(const BeamInputs &in, double strain)
+BeamLine ULoopModule::CentreLine(const RouteLengths &in)
 {
     // The loop takes up the expansion of the whole run between the fixed points.
-    BeamLine line{Route(), {strain * in.Lf, 0}};
+    BeamLine line{Route(), {in.Lf, 0}};
     line.route.Run(in.L1)
         .TurnLeft(in.R)
         .Run(in.L2)
@@ -90,8 +89,7 @@ BeamLine ULoopModule::CentreLine(const BeamInputs &in, double strain)
     return line;
 }
 
-void ULoopModule::TakeLoads(const RouteSolution &solution, const BeamLine &line, const BeamInputs &, DoubleSteps &,
-                            BeamResult &result)
+void ULoopModule::TakeLoads(const RouteSolution &solution, const BeamLine &line, DoubleSteps &, BeamResult &result)
 {
     result.F = -solution.Fx;
     // The top of the loop: the fifth piece begins there.

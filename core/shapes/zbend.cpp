@@ -53,18 +53,16 @@ std::vector<TraceValue> ZBendModule::Loads(const Trace &z)
     return {};
 }
 
-BeamLine ZBendModule::CentreLine(const BeamInputs &in, double strain)
+BeamLine ZBendModule::CentreLine(const RouteLengths &in)
 {
     BeamLine line;
     line.route.Run(in.L1).TurnLeft(in.R).Run(in.L2).TurnRight(in.R).Run(in.L3);
-    const RoutePoint B = line.route.End();
     // B is held against the expansion of the chord from A.
-    line.free = {strain * B.x, strain * B.y};
+    line.freePerStrain = line.route.End();
     return line;
 }
 
-void ZBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &, const BeamInputs &, DoubleSteps &,
-                            BeamResult &result)
+void ZBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &, DoubleSteps &, BeamResult &result)
 {
     result.F1 = -solution.Fx;
     result.F2 = -solution.Fy;

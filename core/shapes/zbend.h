@@ -29,9 +29,8 @@ struct ZBendModule {
     static std::vector<TraceValue> Loads(const Trace &trace);
     static std::optional<BeamOutcome> BeamBeside(const Trace &trace) { return BeamCheckBeside(trace); }
 
-    static BeamLine CentreLine(const BeamInputs &in, double strain);
-    static void TakeLoads(const RouteSolution &solution, const BeamLine &line, const BeamInputs &in, DoubleSteps &step,
-                          BeamResult &result);
+    static BeamLine CentreLine(const RouteLengths &lengths);
+    static void TakeLoads(const RouteSolution &solution, const BeamLine &line, DoubleSteps &step, BeamResult &result);
     static std::vector<TraceValue> BeamLoads(const BeamResult &beam);
     /// Which of its loads (Loads(), BeamLoads()) each fixed point carries,
     /// numbered along the route.

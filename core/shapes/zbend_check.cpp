@@ -65,11 +65,13 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
     // The centre line by beam theory.
     // The free length changes by their magnitude, as the other shapes' checks
     // give theirs; the beam check solves the signed ones.
-    const BeamInputs beam = BeamInputsFrom(t);
     const TemperatureSpan span = SpanOf(in.tw, in.tm);
-    const double strain = beam.alpha * (static_cast<double>(span.high) - static_cast<double>(span.low));
-    t.dx = static_cast<float>(strain * (beam.L1 + beam.R + beam.R + beam.L3));
-    t.dy = static_cast<float>(strain * (beam.L2 + beam.R + beam.R));
+    const ZBendUsedInputs &u = t.inputs;
+    const double strain =
+        static_cast<double>(u.alpha) * (static_cast<double>(span.high) - static_cast<double>(span.low));
+    const double R = u.R, L1 = u.L1, L2 = u.L2, L3 = u.L3;
+    t.dx = static_cast<float>(strain * (L1 + R + R + L3));
+    t.dy = static_cast<float>(strain * (L2 + R + R));
     // The free length changes are kept as singles: beyond their range they
     // overflow here, and the beam check's answer is the same fault.
     for (const auto &[value, key] : {std::pair{t.dx, "dx"}, {t.dy, "dy"}}) {
@@ -80,7 +82,7 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
             return kind;
         }
     }
-    t.beam = BeamCheck(beam);
+    t.beam = BeamCheck(BeamInputsFrom(t));
     if (const auto *fault = std::get_if<BeamFault>(&*t.beam)) {
         t.faultAt = fault->at;
         return fault->kind;
@@ -102,8 +104,7 @@ CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
 
 BeamInputs BeamInputsFrom(const ZBendTrace &t)
 {
-    const ZBendUsedInputs &u = t.inputs;
-    return {Shape::ZBend, u.D, u.s, u.R, u.L1, u.L2, u.L3, 0.0, u.alpha, u.E, u.tw, u.tm, t.k, t.i, t.allowable};
+    return BeamInputsOf(Shape::ZBend, t.inputs, t.k, t.i, t.allowable);
 }
 
 std::optional<BeamOutcome> BeamCheckBeside(const ZBendTrace &trace)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -21,6 +22,8 @@ namespace dilatany {
 namespace {
 
 using testing::ArcPiece;
+using testing::BeamCase;
+using testing::CaseFrom;
 using testing::FrameSolution;
 using testing::LargestAlongArc;
 using testing::LinePiece;
@@ -92,7 +95,7 @@ TEST(FrameSolver, fixed_portal_frame_with_its_feet_spread)
 // discretisation and statics along the exact line.
 
 // The centre line in the beam check's frame, from A to B.
-std::vector<LinePiece> CentreLine(const BeamInputs &in)
+std::vector<LinePiece> CentreLine(const BeamCase &in)
 {
     const double R = in.R, L1 = in.L1, L2 = in.L2, L3 = in.L3;
     if (in.shape == Shape::LBend) {
@@ -117,7 +120,7 @@ std::vector<LinePiece> CentreLine(const BeamInputs &in)
             StraightPiece({right, 0}, {right + L1, 0})};
 }
 
-double SectionI(const BeamInputs &in)
+double SectionI(const BeamCase &in)
 {
     const double ro = in.D / 2, ri = ro - in.s;
     return kPi * (ro * ro * ro * ro - ri * ri * ri * ri) / 4;
@@ -126,20 +129,20 @@ double SectionI(const BeamInputs &in)
 // The displacement of B relative to A that the supports impose: back by the
 // free expansion, the U-loop's ΔL along the axis, the other shapes' that of
 // the chord from A to B.
-Point HeldBack(const BeamInputs &in, const std::vector<LinePiece> &line)
+Point HeldBack(const BeamCase &in, const std::vector<LinePiece> &line)
 {
     const Point A = line.front().p0, B = line.back().p1;
     const double strain = in.alpha * (in.tw - in.tm);
     return in.shape == Shape::ULoop ? Point{-strain * in.Lf, 0} : Point{-strain * (B.x - A.x), -strain * (B.y - A.y)};
 }
 
-Reaction ReferenceReaction(const BeamInputs &in, const std::vector<LinePiece> &line, int n = 32)
+Reaction ReferenceReaction(const BeamCase &in, const std::vector<LinePiece> &line, int n = 32)
 {
     return testing::ReferenceReaction(line, in.E * SectionI(in), in.k, HeldBack(in, line), n);
 }
 
 // What the beam check reports, from the reference.
-BeamResult Reference(const BeamInputs &in)
+BeamResult Reference(const BeamCase &in)
 {
     const std::vector<LinePiece> line = CentreLine(in);
     const Reaction r = ReferenceReaction(in, line);
@@ -182,7 +185,7 @@ TEST(FrameReference, statics_along_the_chain_agrees_with_the_element_moments)
 {
     // Each node's moment from its element equals the moment from the reaction
     // at B: the solution is in equilibrium.
-    BeamInputs in{Shape::LBend, 0.2, 0.01, 0.6, 3.0, 1.2, 0, 0, 1.2e-5, 2.1e11, 120, 10, 5.5, 2.2, 150};
+    BeamCase in{Shape::LBend, 0.2, 0.01, 0.6, 3.0, 1.2, 0, 0, 1.2e-5, 2.1e11, 120, 10, 5.5, 2.2, 150};
     const std::vector<LinePiece> line = CentreLine(in);
     std::vector<Point> nodes = {line[0].p0, line[0].p1};
     for (int j = 1; j <= 8; ++j)
@@ -202,13 +205,13 @@ TEST(FrameReference, extrapolated_bends_are_converged_far_below_the_tolerance)
 {
     // The reference from 32, 64, 128 elements per bend against one from 64,
     // 128, 256: their difference bounds its own error.
-    const BeamInputs cases[] = {
+    const BeamCase cases[] = {
         {Shape::ULoop, 0.159, 0.0045, 0.2, 1.0, 1.5, 0.7, 60, 1.2e-4, 1.15e9, 90, 10, 7.353131, 3.176475, 20},
         {Shape::ULoop, 0.5, 0.01, 2.5, 0.0, 0.1, 0.05, 100, 1.2e-5, 2.1e11, 130, -10, 12.0, 4.0, 174},
         {Shape::LBend, 0.159, 0.0045, 0.2, 15, 5, 0, 0, 1.2e-4, 1.15e9, 90, 10, 7.353131, 3.176475, 20},
         {Shape::LBend, 1.0, 0.02, 5.0, 0.3, 0.05, 0, 0, 1.2e-5, 2.1e11, 90, 10, 20.0, 5.0, 174},
     };
-    for (const BeamInputs &in : cases) {
+    for (const BeamCase &in : cases) {
         const std::vector<LinePiece> line = CentreLine(in);
         const Reaction a = ReferenceReaction(in, line, 32), b = ReferenceReaction(in, line, 64);
         const double force = std::hypot(b.Fx, b.Fy);
@@ -348,7 +351,7 @@ TEST(BeamCheck, verdict_and_reserve_follow_the_stress)
                                          << std::fabs(actual - expected) / std::fabs(expected) << " relative)";
 }
 
-void ExpectLikeTheFrame(const BeamInputs &in, const BeamResult &r)
+void ExpectLikeTheFrame(const BeamCase &in, const BeamResult &r)
 {
     const BeamResult ref = Reference(in);
     const double force = std::max({std::fabs(ref.F), std::fabs(ref.F1), std::fabs(ref.F2)});
@@ -412,7 +415,7 @@ TEST_F(RandomGeometry, uloops_agree_with_the_frame)
         ASSERT_TRUE(outcome && std::holds_alternative<BeamResult>(*outcome)) << "case " << n;
         SCOPED_TRACE(::testing::Message() << "case " << n << ": D " << in.D << " R " << trace.inputs.R << " L1 "
                                           << in.L1 << " L2 " << in.L2 << " L3 " << in.L3);
-        ExpectLikeTheFrame(BeamInputsFrom(trace), std::get<BeamResult>(*outcome));
+        ExpectLikeTheFrame(CaseFrom(trace), std::get<BeamResult>(*outcome));
         if (HasFailure())
             return;
     }
@@ -433,7 +436,7 @@ TEST_F(RandomGeometry, lbends_agree_with_the_frame)
         SCOPED_TRACE(::testing::Message() << "case " << n << ": D " << in.D << " R " << trace.inputs.R << " L1 "
                                           << in.L1 << " L2 " << in.L2);
         const BeamResult &r = std::get<BeamResult>(*outcome);
-        ExpectLikeTheFrame(BeamInputsFrom(trace), r);
+        ExpectLikeTheFrame(CaseFrom(trace), r);
         // With the forces right, the fixed point of the longer leg of a sharp
         // L never carries more than the larger of the corner and the other
         // fixed point. (With a bend the corner point is off the line, and a
@@ -461,7 +464,7 @@ TEST_F(RandomGeometry, zbends_agree_with_the_frame)
         ASSERT_TRUE(trace.beam && std::holds_alternative<BeamResult>(*trace.beam)) << "case " << n;
         SCOPED_TRACE(::testing::Message() << "case " << n << ": D " << in.D << " R " << trace.inputs.R << " L1 "
                                           << in.L1 << " L2 " << in.L2 << " L3 " << in.L3);
-        const BeamInputs beamIn = BeamInputsFrom(trace);
+        const BeamCase beamIn = CaseFrom(trace);
         const BeamResult &r = std::get<BeamResult>(*trace.beam);
         ExpectLikeTheFrame(beamIn, r);
         const double referenceSigma = Reference(beamIn).sigma;
@@ -555,8 +558,8 @@ TEST(BeamCheck, zbend_verdict_is_the_beam_checks_at_the_edge)
 TEST_F(RandomGeometry, route_solver_equals_the_closed_forms)
 {
     double largest = 0;
-    const auto compare = [&](const BeamInputs &in) {
-        const BeamOutcome routed = BeamCheck(in);
+    const auto compare = [&](const BeamInputs &beside, const BeamCase &in) {
+        const BeamOutcome routed = BeamCheck(beside);
         const BeamOutcome closed = testing::ClosedFormBeamCheck(in);
         ASSERT_TRUE(std::holds_alternative<BeamResult>(routed));
         ASSERT_TRUE(std::holds_alternative<BeamResult>(closed));
@@ -587,7 +590,7 @@ TEST_F(RandomGeometry, route_solver_equals_the_closed_forms)
         u.Lf = static_cast<float>(between(5, 300));
         ULoopTrace ut;
         ULoopCheck(u, &ut);
-        compare(BeamInputsFrom(ut));
+        compare(BeamInputsFrom(ut), CaseFrom(ut));
 
         LBendInputs l;
         section(l.D, l.s, l.R);
@@ -596,7 +599,7 @@ TEST_F(RandomGeometry, route_solver_equals_the_closed_forms)
         l.L2 = static_cast<float>(logBetween(0.05, 50));
         LBendTrace lt;
         LBendCheck(l, &lt);
-        compare(BeamInputsFrom(lt));
+        compare(BeamInputsFrom(lt), CaseFrom(lt));
     }
     std::printf("route solver against the closed forms: largest difference %.3g of the largest force or moment\n",
                 largest);
@@ -611,9 +614,9 @@ TEST_F(RandomGeometry, route_solver_equals_the_closed_forms)
 // with sharp corners, lengths from 5 cm to 50 m, warming and cooling.
 class GeneratedBeamInputs {
 public:
-    BeamInputs next(Shape shape)
+    BeamCase next(Shape shape)
     {
-        BeamInputs in;
+        BeamCase in;
         in.shape = shape;
         in.D = between(0.02, 1.0);
         in.s = in.D * between(0.02, 0.15);
@@ -708,8 +711,7 @@ TEST(BeamCheck, generated_sets_of_every_shape_give_the_recorded_results)
     std::size_t n = 0;
     for (const Shape shape : {Shape::ULoop, Shape::LBend, Shape::ZBend}) {
         for (int j = 0; j < 8; ++j, ++n) {
-            const BeamInputs in = inputs.next(shape);
-            const BeamOutcome outcome = BeamCheck(in);
+            const BeamOutcome outcome = BeamCheck(inputs.next(shape).Inputs());
             ASSERT_TRUE(std::holds_alternative<BeamResult>(outcome)) << "set " << n;
             const std::array<double, 10> got = Numbers(std::get<BeamResult>(outcome));
             const std::array<double, 10> &want = recorded[n];
@@ -736,53 +738,57 @@ TEST(BeamCheck, degenerate_lines_fault_by_kind_at_their_divisor)
 {
     struct Case {
         const char *name;
-        BeamInputs in;
+        BeamCase in;
         BeamFault fault;
     };
-    BeamInputs u{Shape::ULoop, 0.159, 0.0045, 0.2, 1.0, 1.5, 0.7, 60, 1.2e-4, 1.15e9, 90, 10, 7.35, 3.18, 20};
-    BeamInputs l{Shape::LBend, 0.159, 0.0045, 0.2, 15, 5, 0, 0, 1.2e-4, 1.15e9, 90, 10, 7.35, 3.18, 20};
-    const auto with = [](BeamInputs in, auto change) {
+    BeamCase u{Shape::ULoop, 0.159, 0.0045, 0.2, 1.0, 1.5, 0.7, 60, 1.2e-4, 1.15e9, 90, 10, 7.35, 3.18, 20};
+    BeamCase l{Shape::LBend, 0.159, 0.0045, 0.2, 15, 5, 0, 0, 1.2e-4, 1.15e9, 90, 10, 7.35, 3.18, 20};
+    const auto with = [](BeamCase in, auto change) {
         change(in);
         return in;
     };
     const Case cases[] = {
         {"uloop without any length",
-         with(u, [](BeamInputs &in) { in.R = in.L1 = in.L2 = in.L3 = 0; }),
+         with(u, [](BeamCase &in) { in.R = in.L1 = in.L2 = in.L3 = 0; }),
          {FpFault::DivisionByZero, "Ls"}},
         {"uloop flat on the axis",
-         with(u, [](BeamInputs &in) { in.R = in.L2 = in.L3 = 0; }),
+         with(u, [](BeamCase &in) { in.R = in.L2 = in.L3 = 0; }),
          {FpFault::DivisionByZero, "det"}},
         {"lbend without any length",
-         with(l, [](BeamInputs &in) { in.R = in.L1 = in.L2 = 0; }),
+         with(l, [](BeamCase &in) { in.R = in.L1 = in.L2 = 0; }),
          {FpFault::DivisionByZero, "Ls"}},
-        {"lbend as a straight line",
-         with(l, [](BeamInputs &in) { in.R = in.L2 = 0; }),
-         {FpFault::DivisionByZero, "det"}},
-        {"uloop without a wall", with(u, [](BeamInputs &in) { in.s = 0; }), {FpFault::DivisionByZero, "I"}},
+        {"lbend as a straight line", with(l, [](BeamCase &in) { in.R = in.L2 = 0; }), {FpFault::DivisionByZero, "det"}},
+        {"uloop without a wall", with(u, [](BeamCase &in) { in.s = 0; }), {FpFault::DivisionByZero, "I"}},
         {"lbend with a solid wall of the whole diameter",
-         with(l, [](BeamInputs &in) { in.s = in.D; }),
+         with(l, [](BeamCase &in) { in.s = in.D; }),
          {FpFault::DivisionByZero, "I"}},
         {"uloop with no strength",
-         with(u, [](BeamInputs &in) { in.allowable = 0; }),
+         with(u, [](BeamCase &in) { in.allowable = 0; }),
          {FpFault::DivisionByZero, "sigma_a"}},
         {"lbend with no strength",
-         with(l, [](BeamInputs &in) { in.allowable = 0; }),
+         with(l, [](BeamCase &in) { in.allowable = 0; }),
          {FpFault::DivisionByZero, "sigma_a"}},
         {"uloop force beyond range",
          with(u,
-              [](BeamInputs &in) {
+              [](BeamCase &in) {
                   in.E = 1e300;
                   in.alpha = 1e10;
               }),
          {FpFault::Overflow, "Fx"}},
-        {"lbend lengths beyond range", with(l, [](BeamInputs &in) { in.L1 = 1e110; }), {FpFault::Overflow, "Ix"}},
+        {"lbend lengths beyond range", with(l, [](BeamCase &in) { in.L1 = 1e110; }), {FpFault::Overflow, "Ix"}},
         {"an input that is not a number",
-         with(l, [](BeamInputs &in) { in.k = std::nan(""); }),
+         with(l, [](BeamCase &in) { in.k = std::nan(""); }),
          {FpFault::InvalidOperation, "k"}},
+        {"a length of the line that is not a number",
+         with(u, [](BeamCase &in) { in.L3 = std::nan(""); }),
+         {FpFault::InvalidOperation, "L3"}},
+        {"an endless radius",
+         with(l, [](BeamCase &in) { in.R = std::numeric_limits<double>::infinity(); }),
+         {FpFault::Overflow, "R"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const BeamOutcome outcome = BeamCheck(c.in);
+        const BeamOutcome outcome = BeamCheck(c.in.Inputs());
         ASSERT_TRUE(std::holds_alternative<BeamFault>(outcome));
         EXPECT_EQ(std::get<BeamFault>(outcome), c.fault);
         const auto keys = BeamStepKeys(c.in.shape);

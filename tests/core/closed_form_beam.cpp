@@ -85,7 +85,7 @@ Candidate Governing(std::initializer_list<Candidate> candidates)
 }
 
 // Stress, reserve and verdict from the governing moment.
-void Finish(const BeamInputs &in, double I, Candidate governing, BeamResult &r, Steps &step)
+void Finish(const BeamCase &in, double I, Candidate governing, BeamResult &r, Steps &step)
 {
     const double perI = step.reciprocal("I", I);
     r.M = governing.M;
@@ -97,7 +97,7 @@ void Finish(const BeamInputs &in, double I, Candidate governing, BeamResult &r, 
     r.allowable = in.allowable;
 }
 
-BeamOutcome ULoop(const BeamInputs &in)
+BeamOutcome ULoop(const BeamCase &in)
 {
     Steps step;
     const NamedInput inputs[] = {{"D", in.D},   {"s", in.s},
@@ -159,7 +159,7 @@ BeamOutcome ULoop(const BeamInputs &in)
     return r;
 }
 
-BeamOutcome LBend(const BeamInputs &in)
+BeamOutcome LBend(const BeamCase &in)
 {
     Steps step;
     const NamedInput inputs[] = {{"D", in.D},   {"s", in.s},         {"R", in.R}, {"L1", in.L1},
@@ -222,7 +222,7 @@ BeamOutcome LBend(const BeamInputs &in)
 
 } // namespace
 
-BeamOutcome ClosedFormBeamCheck(const BeamInputs &in)
+BeamOutcome ClosedFormBeamCheck(const BeamCase &in)
 {
     return in.shape == Shape::ULoop ? ULoop(in) : LBend(in);
 }
