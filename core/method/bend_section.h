@@ -8,6 +8,8 @@
 #include "core/method/check_steps.h"
 #include "core/method/powers.h"
 
+#include <string_view>
+
 namespace dilatany {
 
 /// The section and the bend as the steps settled them, in SI units.
@@ -22,10 +24,13 @@ struct BendSection {
     float k = 0;
 };
 
-/// Runs the steps "D", "s", "R", "E", "I", "lambda", "i" and "k", in this
-/// order, on the inputs as typed (mm and MPa).
-template <bool kCheckEveryStep>
-BendSection BendSectionSteps(CheckStepsOf<kCheckEveryStep> &step, float D_mm, float s_mm, float R_mm, float E_MPa)
+/// The keys of the steps BendSectionSteps() runs, in their order: a check
+/// that takes them begins its own list with them.
+inline constexpr std::string_view kBendSectionKeys[] = {"D", "s", "R", "E", "I", "lambda", "i", "k"};
+
+/// Runs the steps of kBendSectionKeys on the inputs as typed (mm and MPa).
+template <typename Steps>
+BendSection BendSectionSteps(Steps &step, float D_mm, float s_mm, float R_mm, float E_MPa)
 {
     // 1. Bend test in millimetres: a radius below half the diameter is a sharp corner.
     float R = R_mm;

@@ -5,11 +5,51 @@
 
 #include "core/method/fp_checked.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
 namespace dilatany {
+
+/// The key of a step of a check whose steps are named by `kKeys` (the check's
+/// list of step keys, in the order of its steps). It is made from the
+/// literal at the step (step("I", ...)) as the check compiles: a key the
+/// list lacks does not compile, so the list every reader of faults takes
+/// names each step the check has.
+template <const auto &kKeys>
+class StepKeyOf {
+public:
+    // Implicit: a step is named by its literal.
+    consteval StepKeyOf(const char *key) : m_index(IndexOf(key)) {}
+
+    std::string_view text() const { return kKeys[m_index]; }
+
+private:
+    static consteval std::size_t IndexOf(std::string_view key)
+    {
+        for (std::size_t n = 0; n < std::size(kKeys); ++n)
+            if (kKeys[n] == key)
+                return n;
+        throw "the check's list of step keys lacks this key";
+    }
+
+    std::size_t m_index;
+};
+
+/// Two lists of step keys, one after the other.
+template <std::size_t N, std::size_t M>
+consteval std::array<std::string_view, N + M> JoinedKeys(const std::string_view (&first)[N],
+                                                         const std::string_view (&second)[M])
+{
+    std::array<std::string_view, N + M> keys;
+    std::copy(std::begin(first), std::end(first), keys.begin());
+    std::copy(std::begin(second), std::end(second), keys.begin() + N);
+    return keys;
+}
 
 /// Runs the steps of one check. A step is a callable evaluated in a number
 /// type V, plain double or fp::Value, given as the type of its argument:
@@ -27,17 +67,19 @@ namespace dilatany {
 /// first fault exactly as before. A new step must keep to this: no division
 /// by an intermediate that can overflow.
 ///
-/// With `kCheckEveryStep` every step is evaluated in fp::Value (for tests
-/// that compare the two).
-template <bool kCheckEveryStep = false>
+/// The steps are named by the keys of `kKeys` (StepKeyOf). With
+/// `kCheckEveryStep` every step is evaluated in fp::Value (for tests that
+/// compare the two).
+template <const auto &kKeys, bool kCheckEveryStep = false>
 class CheckStepsOf {
 public:
+    using Key = StepKeyOf<kKeys>;
+
     /// Rounds the result of the step named `key` to single precision. After
     /// the first fault the remaining steps still run, on whatever values they
-    /// get, but only that first fault and its step are reported. `key` must
-    /// outlive the check (a string literal).
+    /// get, but only that first fault and its step are reported.
     template <typename Step>
-    float operator()(std::string_view key, Step step)
+    float operator()(Key key, Step step)
     {
         if constexpr (!kCheckEveryStep) {
             const double r = step(0.0);
@@ -47,7 +89,7 @@ public:
                     return f;
             }
         }
-        return stored(key, step(fp::Value(0.0)));
+        return stored(key.text(), step(fp::Value(0.0)));
     }
 
     std::optional<FpFault> fault() const { return m_fault; }
@@ -68,8 +110,6 @@ private:
     std::optional<FpFault> m_fault;
     std::string_view m_faultAt;
 };
-
-using CheckSteps = CheckStepsOf<>;
 
 // Constants shared by both checks, each in the precision in which it enters
 // the arithmetic.

@@ -12,10 +12,10 @@
 namespace dilatany {
 namespace {
 
-constexpr std::string_view kStepKeys[] = {
-    "D",  "s",   "R",  "E",  "I",  "lambda", "i",  "k",  "Ls",      "yc",    "xc",      "Ix",
-    "Iy", "Ixy", "d1", "d2", "F1", "F2",     "MO", "M2", "sigma_a", "sigma", "reserve",
-};
+// The bend's section first, then the steps of the method's centre line.
+constexpr std::string_view kLineKeys[] = {"Ls", "yc", "xc", "Ix", "Iy",      "Ixy",   "d1",     "d2",
+                                          "F1", "F2", "MO", "M2", "sigma_a", "sigma", "reserve"};
+constexpr auto kStepKeys = JoinedKeys(kBendSectionKeys, kLineKeys);
 
 } // namespace
 
@@ -37,7 +37,7 @@ CheckOutcome Check(const LBendInputs &in, LBendTrace *trace)
     const double kProduct = 0.07;
 
     // Each step is a generic lambda over its number type V (see CheckSteps).
-    CheckStepsOf<kCheckEveryStep> step;
+    CheckStepsOf<kStepKeys, kCheckEveryStep> step;
 
     // 1. The longer leg becomes L1.
     float L1 = in.L1, L2 = in.L2;

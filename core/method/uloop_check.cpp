@@ -34,7 +34,7 @@ CheckOutcome Check(const ULoopInputs &in, ULoopTrace *trace)
     const double twoThirds = 2.0 / 3.0;
 
     // Each step is a generic lambda over its number type V (see CheckSteps).
-    CheckStepsOf<kCheckEveryStep> step;
+    CheckStepsOf<kStepKeys, kCheckEveryStep> step;
     // 1. Scaling to metres, pascals and the allowable stress.
     const float E = step("E", [&](auto t) {
         using V = decltype(t);

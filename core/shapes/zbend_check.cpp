@@ -12,7 +12,9 @@
 namespace dilatany {
 namespace {
 
-constexpr std::string_view kOwnKeys[] = {"D", "s", "R", "E", "I", "lambda", "i", "k", "sigma_a"};
+// The bend's section and the allowable stress, before the beam check's keys.
+constexpr std::string_view kAllowableKey[] = {"sigma_a"};
+constexpr auto kOwnKeys = JoinedKeys(kBendSectionKeys, kAllowableKey);
 
 // The beam check's stress as a single no smaller than it: rounding down
 // could turn a stress just above the allowable one into one equal to it.
@@ -39,7 +41,7 @@ std::span<const std::string_view> ZBendStepKeys()
 
 CheckOutcome ZBendCheck(const ZBendInputs &in, ZBendTrace *trace)
 {
-    CheckSteps step;
+    CheckStepsOf<kOwnKeys> step;
 
     // The bend test, the section and the bend's factors, as the L-bend's check has them.
     const BendSection section = BendSectionSteps(step, in.D, in.s, in.R, in.E);
