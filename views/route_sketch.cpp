@@ -573,7 +573,9 @@ Sketch SketchOfRoute(const CheckRecord &record, const BeamLine &line, const Sket
 BeamLine SketchCentreLine(const CheckRecord &record)
 {
     // The lengths the check used; 1 m (or mm) where it used none.
-    RouteLengths lengths{1, 1, 1, 1, 1};
+    RouteLengths lengths;
+    for (const Quantity q : kRouteLengthQuantities)
+        *InputSlot(lengths, q) = 1;
     for (const TraceValue &value : record.inputsUsed)
         if (const InputField *field = FindFieldByKey(record.shape(), value.key))
             if (double *slot = InputSlot(lengths, field->quantity); slot && std::isfinite(value.value))

@@ -67,7 +67,7 @@ const ShapeKeys &KeysOf(Shape shape)
         std::vector<ShapeKeys> all;
         for (const ShapeDescription &d : Shapes()) {
             ShapeKeys k;
-            for (const Quantity q : {Quantity::R, Quantity::L1, Quantity::L2, Quantity::L3, Quantity::Lf})
+            for (const Quantity q : kRouteLengthQuantities)
                 if (FindFieldByKey(d.shape, QuantityKey(q))) {
                     k.lengths.push_back(q);
                     k.lengthKeys.push_back(QuantityKey(q));

@@ -79,6 +79,10 @@ struct RouteLengths {
     double Lf = 0; // U-loop: distance between the fixed points
 };
 
+/// The quantities RouteLengths keeps, in their order.
+inline constexpr Quantity kRouteLengthQuantities[] = {Quantity::R, Quantity::L1, Quantity::L2, Quantity::L3,
+                                                      Quantity::Lf};
+
 /// A compensator's centre line from its first fixed point A to its second B,
 /// and the displacement of B relative to A that the supports undo, per unit
 /// of the free strain α·(t_w − t_m).
@@ -161,7 +165,7 @@ template <typename Used>
 BeamInputs BeamInputsOf(Shape shape, const Used &used, double k, double i, double allowable)
 {
     RouteLengths lengths;
-    for (const Quantity q : {Quantity::R, Quantity::L1, Quantity::L2, Quantity::L3, Quantity::Lf})
+    for (const Quantity q : kRouteLengthQuantities)
         if (const auto *value = InputSlot(used, q))
             *InputSlot(lengths, q) = *value;
     BeamInputs in(shape, lengths);
