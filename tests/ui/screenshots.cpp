@@ -31,6 +31,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -106,29 +108,42 @@ bool Calculate(CalculationWindow *window)
     return true;
 }
 
+using BlockTexts = std::span<const std::pair<const char *, const char *>>;
+
+// An example project block.
+constexpr std::pair<const char *, const char *> kBlock[] = {{"stavba", "Teplovod Žižkov – větev 3"},
+                                                            {"objekt", "Předávací stanice Čechova"},
+                                                            {"investor", "Městská část Praha 3"},
+                                                            {"zakazka", "Z-2026/017"},
+                                                            {"stupen", "DPS"},
+                                                            {"priloha", "4.2"},
+                                                            {"revize", "B"},
+                                                            {"oznaceni", "K3"},
+                                                            {"zpracovatel", "Teplo Projekt s.r.o."},
+                                                            {"autorizace", "ČKAIT 0012345"},
+                                                            {"vypracoval", "Ing. Jana Dvořáková"},
+                                                            {"kontroloval", "Ing. Petr Říha"},
+                                                            {"datum", "11. 12. 2026"}};
+
+// The same with a building, an object and an investor too long for one line.
+constexpr std::pair<const char *, const char *> kLongBlock[] = {
+    {"stavba", "Rekonstrukce otopné soustavy, Bytový dům Vinohradská 1234/56, Praha 2 – Vinohrady"},
+    {"objekt", "Bytový dům Vinohradská 1234/56, předávací stanice tepla"},
+    {"investor", "Společenství vlastníků jednotek Vinohradská 1234"}};
+
 /// The form with an example project block (saved as `formName` where it is
-/// given), and the first page of its sheet at 100 dpi as `pageName`.png.
-bool SaveProtocol(CalculationWindow *window, const QDir &folder, const QString &formName, const QString &pageName)
+/// given), and the first page of its sheet at 100 dpi as `pageName`.png;
+/// `changes` are typed over the example block.
+bool SaveProtocol(CalculationWindow *window, const QDir &folder, const QString &formName, const QString &pageName,
+                  BlockTexts changes = {})
 {
     window->openProtocol();
     auto *form = window->findChild<ProtocolWindow *>();
     if (!form)
         return false;
-    const std::pair<const char *, const char *> block[] = {{"stavba", "Teplovod Žižkov – větev 3"},
-                                                           {"objekt", "Předávací stanice Čechova"},
-                                                           {"investor", "Městská část Praha 3"},
-                                                           {"zakazka", "Z-2026/017"},
-                                                           {"stupen", "DPS"},
-                                                           {"priloha", "4.2"},
-                                                           {"revize", "B"},
-                                                           {"oznaceni", "K3"},
-                                                           {"zpracovatel", "Teplo Projekt s.r.o."},
-                                                           {"autorizace", "ČKAIT 0012345"},
-                                                           {"vypracoval", "Ing. Jana Dvořáková"},
-                                                           {"kontroloval", "Ing. Petr Říha"},
-                                                           {"datum", "11. 12. 2026"}};
-    for (const auto &[name, text] : block)
-        form->findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromUtf8(text));
+    for (const BlockTexts block : {BlockTexts(kBlock), changes})
+        for (const auto &[name, text] : block)
+            form->findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromUtf8(text));
     bool ok = formName.isEmpty() || Save(form, folder, formName);
 
     QTemporaryDir temp;
@@ -226,6 +241,7 @@ int main(int argc, char *argv[])
         CalculationWindow *uLoop = windows.openCalculation(Shape::ULoop);
         ok &= Calculate(uLoop) && Save(uLoop, folder, QStringLiteral("form2-uloop.png"));
         ok &= SaveProtocol(uLoop, folder, QStringLiteral("protocol-form.png"), QStringLiteral("protocol-page1-u"));
+        ok &= SaveProtocol(uLoop, folder, QString(), QStringLiteral("protocol-page1-two-line-stavba"), kLongBlock);
         ok &= Save(windows.openMaterialDialog(Shape::ULoop), folder, QStringLiteral("form3-uloop-material.png"));
 
         // The menu "Návrh": the details, and the range and the chart of L2.
