@@ -26,10 +26,10 @@ double SectionMoment(double D, double s)
     return kPi / 4.0 * (s * (2.0 * ro - s) * (ro * ro + ri * ri));
 }
 
-// The inputs of the beam check beside its line's lengths, each with the
-// quantity that names it: the section before the lengths, the material and
-// temperatures after them, then what it takes from the method; in the order
-// of the check.
+// The inputs of the beam check beside its line's lengths, each with the key
+// that names it and the member that holds it: the section before the
+// lengths, the material and temperatures after them, then what it takes from
+// the method; in the order of the check.
 struct ScalarInput {
     std::string_view key;
     double BeamInputs::*value;
@@ -37,13 +37,11 @@ struct ScalarInput {
 constexpr ScalarInput kSection[] = {{"D", &BeamInputs::D}, {"s", &BeamInputs::s}};
 constexpr ScalarInput kConditions[] = {
     {"alpha", &BeamInputs::alpha}, {"E", &BeamInputs::E}, {"tw", &BeamInputs::tw}, {"tm", &BeamInputs::tm}};
+// What the check takes from the method; σ_a is a divisor too.
+constexpr std::string_view kMethodKeys[] = {"k", "i", "sigma_a"};
+using MethodKey = StepKeyOf<kMethodKeys>;
 constexpr ScalarInput kMethodInputs[] = {
-    {"k", &BeamInputs::k}, {"i", &BeamInputs::i}, {"sigma_a", &BeamInputs::allowable}};
-
-// The quantities of the beam check between the method's inputs and its
-// route's own (RouteStepKeys()), and after them, in the order of the check.
-constexpr std::string_view kBeforeRoute[] = {"I", "dx", "dy"};
-constexpr std::string_view kAfterRoute[] = {"M", "sigma", "reserve"};
+    {kMethodKeys[0], &BeamInputs::k}, {kMethodKeys[1], &BeamInputs::i}, {kMethodKeys[2], &BeamInputs::allowable}};
 
 // A moment on the line and the factor its stress takes there (i in a bend,
 // 1 on straight pipe).
@@ -80,10 +78,10 @@ const ShapeKeys &KeysOf(Shape shape)
             k.steps.insert(k.steps.end(), k.lengthKeys.begin(), k.lengthKeys.end());
             add(kConditions);
             add(kMethodInputs);
-            k.steps.insert(k.steps.end(), std::begin(kBeforeRoute), std::end(kBeforeRoute));
+            k.steps.insert(k.steps.end(), std::begin(kBeamKeysBeforeRoute), std::end(kBeamKeysBeforeRoute));
             const auto route = RouteStepKeys();
             k.steps.insert(k.steps.end(), route.begin(), route.end());
-            k.steps.insert(k.steps.end(), std::begin(kAfterRoute), std::end(kAfterRoute));
+            k.steps.insert(k.steps.end(), std::begin(kBeamKeysAfterRoute), std::end(kBeamKeysAfterRoute));
             all.push_back(std::move(k));
         }
         return all;
@@ -105,10 +103,11 @@ BeamOutcome Solve(const BeamInputs &in)
     inputs(kConditions);
     inputs(kMethodInputs);
 
-    const double I = step("I", SectionMoment(in.D, in.s));
+    const double I = step(BeamKey("I"), SectionMoment(in.D, in.s));
     const double strain = in.alpha * (in.tw - in.tm);
     const BeamLine &line = in.line;
-    const RoutePoint free{step("dx", strain * line.freePerStrain.x), step("dy", strain * line.freePerStrain.y)};
+    const RoutePoint free{step(BeamKey("dx"), strain * line.freePerStrain.x),
+                          step(BeamKey("dy"), strain * line.freePerStrain.y)};
     if (step.failed())
         return step.fault();
     const std::optional<RouteSolution> solved = SolveRoute(line.route, in.k, in.E * I, free, step);
@@ -120,8 +119,8 @@ BeamOutcome Solve(const BeamInputs &in)
     r.shape = in.shape;
     const std::span<const RoutePiece> pieces = line.route.Pieces();
     const RoutePoint A = pieces.front().start, B = pieces.back().end;
-    r.M1 = step("M", s.MomentAt(A));
-    r.M2 = step("M", s.MomentAt(B));
+    r.M1 = step(BeamKey("M"), s.MomentAt(A));
+    r.M2 = step(BeamKey("M"), s.MomentAt(B));
     // The governing moment: the largest factor·|M| over the line. A straight
     // run carries a linear moment (largest at an end); a bend takes i.
     Candidate governing{1.0, r.M1};
@@ -129,7 +128,7 @@ BeamOutcome Solve(const BeamInputs &in)
     for (const RoutePiece &piece : pieces) {
         const PieceMoment m = MomentAlong(s, piece);
         const Candidate c = piece.bend ? Candidate{in.i, m.largest} : Candidate{1.0, m.largest};
-        step("M", c.M);
+        step(BeamKey("M"), c.M);
         if (c.factor * std::fabs(c.M) > governing.factor * std::fabs(governing.M))
             governing = c;
         if (piece.bend && (firstBend || std::fabs(m.largest) > std::fabs(r.Mbend))) {
@@ -142,12 +141,12 @@ BeamOutcome Solve(const BeamInputs &in)
         return step.fault();
 
     // Stress, reserve and verdict from the governing moment.
-    const double perI = step.reciprocal("I", I);
+    const double perI = step.reciprocal(BeamKey("I"), I);
     r.M = governing.M;
-    r.sigma = step.single("sigma", std::fabs(governing.M) * governing.factor * (in.D / 2.0) * std::fabs(perI) /
-                                       kPascalsPerMegapascal);
-    const double perAllowable = step.reciprocal("sigma_a", in.allowable);
-    r.reserve = step.single("reserve", 100.0 - 100.0 * r.sigma * perAllowable);
+    r.sigma = step.single(BeamKey("sigma"), std::fabs(governing.M) * governing.factor * (in.D / 2.0) * std::fabs(perI) /
+                                                kPascalsPerMegapascal);
+    const double perAllowable = step.reciprocal(MethodKey("sigma_a"), in.allowable);
+    r.reserve = step.single(BeamKey("reserve"), 100.0 - 100.0 * r.sigma * perAllowable);
     r.fails = r.sigma > in.allowable;
     r.allowable = in.allowable;
     if (step.failed())

@@ -208,6 +208,14 @@ struct BeamResult {
     double allowable = 0; // σ_a, MPa: the method's, as the check compared against it
 };
 
+/// The quantities the beam check forms itself, before its route's own
+/// (RouteStepKeys()) and after them, in the order of the check; a module's
+/// TakeLoads() names its own by them (BeamKey).
+inline constexpr std::string_view kBeamKeysBeforeRoute[] = {"I", "dx", "dy"};
+inline constexpr std::string_view kBeamKeysAfterRoute[] = {"M", "sigma", "reserve"};
+inline constexpr auto kBeamOwnKeys = JoinedKeys(kBeamKeysBeforeRoute, kBeamKeysAfterRoute);
+using BeamKey = StepKeyOf<kBeamOwnKeys>;
+
 /// Why the beam check gave no result. `at` names the quantity: for a zero
 /// divisor the divisor itself ("Ls" the elastic length, "det" the determinant
 /// of the line's second moments, zero for a straight line, "I" the section,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/check_result.h"
+#include "core/step_key.h"
 
 #include <cmath>
 #include <limits>
@@ -22,7 +23,8 @@ struct StepFault {
 /// Keeps the first fault. Every division is by the reciprocal of a named
 /// divisor, checked for zero here, and the inputs are checked to be finite
 /// first; so a quantity that still comes out not finite can only have met an
-/// overflow on the way. Keys must outlive the steps (string literals).
+/// overflow on the way. A step is named by a key of its calculation's list
+/// (StepKeyOf); an input by the key of its box, which must outlive the steps.
 class DoubleSteps {
 public:
     bool failed() const { return m_fault.has_value(); }
@@ -37,30 +39,30 @@ public:
     }
 
     /// A quantity formed from finite values: not finite is an overflow.
-    double operator()(std::string_view key, double v)
+    double operator()(StepKey key, double v)
     {
         if (!failed() && !std::isfinite(v))
-            m_fault = StepFault{FpFault::Overflow, key};
+            m_fault = StepFault{FpFault::Overflow, key.text()};
         return v;
     }
 
     /// A result that people read as a single (the stress, the reserve): a
     /// value beyond the single-precision range overflows as it is stored.
-    double single(std::string_view key, double v)
+    double single(StepKey key, double v)
     {
         (*this)(key, v);
         if (!failed() && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-            m_fault = StepFault{FpFault::Overflow, key};
+            m_fault = StepFault{FpFault::Overflow, key.text()};
         return v;
     }
 
     /// 1/divisor; a zero divisor is a division by zero at its key.
-    double reciprocal(std::string_view key, double divisor)
+    double reciprocal(StepKey key, double divisor)
     {
         if (failed())
             return 0;
         if (divisor == 0) {
-            m_fault = StepFault{FpFault::DivisionByZero, key};
+            m_fault = StepFault{FpFault::DivisionByZero, key.text()};
             return 0;
         }
         return (*this)(key, 1.0 / divisor);

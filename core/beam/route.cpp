@@ -14,6 +14,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kHalfPi = std::numbers::pi / 2.0;
 
 constexpr std::string_view kStepKeys[] = {"Ls", "xc", "yc", "Ix", "Iy", "Ixy", "det", "Fx", "Fy"};
+using Key = StepKeyOf<kStepKeys>;
 
 // Σ c_j·x^j by Horner's rule.
 template <std::size_t N>
@@ -216,10 +217,10 @@ std::optional<RouteSolution> SolveRoute(const Route &route, double k, double EI,
         firstX += w * p.centroid.x;
         firstY += w * p.centroid.y;
     }
-    s.Ls = step("Ls", length);
-    const double perLs = step.reciprocal("Ls", s.Ls);
-    s.xc = step("xc", firstX * perLs);
-    s.yc = step("yc", firstY * perLs);
+    s.Ls = step(Key("Ls"), length);
+    const double perLs = step.reciprocal(Key("Ls"), s.Ls);
+    s.xc = step(Key("xc"), firstX * perLs);
+    s.yc = step(Key("yc"), firstY * perLs);
 
     // Second moments and the product about the centre, piece by piece: each
     // about its own centroid plus the parallel-axis term.
@@ -231,18 +232,18 @@ std::optional<RouteSolution> SolveRoute(const Route &route, double k, double EI,
         Iy += w * (mx * mx + p.spread.xx);
         Ixy += w * (mx * my + p.spread.xy);
     }
-    s.Ix = step("Ix", Ix);
-    s.Iy = step("Iy", Iy);
-    s.Ixy = step("Ixy", Ixy);
+    s.Ix = step(Key("Ix"), Ix);
+    s.Iy = step(Key("Iy"), Iy);
+    s.Ixy = step(Key("Ixy"), Ixy);
 
     // Compatibility at B: the force F at the elastic centre moves B by
     // (Ix·Fx − Ixy·Fy, Iy·Fy − Ixy·Fx)/EI (a force along x bends the line with
     // its distance in y), and that must undo the free displacement; Cramer's
     // rule gives F = −EI·(Iy·free_x + Ixy·free_y, Ixy·free_x + Ix·free_y)/det.
-    const double det = step("det", s.Ix * s.Iy - s.Ixy * s.Ixy);
-    const double perDet = step.reciprocal("det", det);
-    s.Fx = step("Fx", -(s.Iy * free.x + s.Ixy * free.y) * EI * perDet);
-    s.Fy = step("Fy", -(s.Ixy * free.x + s.Ix * free.y) * EI * perDet);
+    const double det = step(Key("det"), s.Ix * s.Iy - s.Ixy * s.Ixy);
+    const double perDet = step.reciprocal(Key("det"), det);
+    s.Fx = step(Key("Fx"), -(s.Iy * free.x + s.Ixy * free.y) * EI * perDet);
+    s.Fy = step(Key("Fy"), -(s.Ixy * free.x + s.Ix * free.y) * EI * perDet);
     if (step.failed())
         return std::nullopt;
     return s;

@@ -4,52 +4,13 @@
 #pragma once
 
 #include "core/method/fp_checked.h"
+#include "core/step_key.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstddef>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 namespace dilatany {
-
-/// The key of a step of a check whose steps are named by `kKeys` (the check's
-/// list of step keys, in the order of its steps). It is made from the
-/// literal at the step (step("I", ...)) as the check compiles: a key the
-/// list lacks does not compile, so the list every reader of faults takes
-/// names each step the check has.
-template <const auto &kKeys>
-class StepKeyOf {
-public:
-    // Implicit: a step is named by its literal.
-    consteval StepKeyOf(const char *key) : m_index(IndexOf(key)) {}
-
-    std::string_view text() const { return kKeys[m_index]; }
-
-private:
-    static consteval std::size_t IndexOf(std::string_view key)
-    {
-        for (std::size_t n = 0; n < std::size(kKeys); ++n)
-            if (kKeys[n] == key)
-                return n;
-        throw "the check's list of step keys lacks this key";
-    }
-
-    std::size_t m_index;
-};
-
-/// Two lists of step keys, one after the other.
-template <std::size_t N, std::size_t M>
-consteval std::array<std::string_view, N + M> JoinedKeys(const std::string_view (&first)[N],
-                                                         const std::string_view (&second)[M])
-{
-    std::array<std::string_view, N + M> keys;
-    std::copy(std::begin(first), std::end(first), keys.begin());
-    std::copy(std::begin(second), std::end(second), keys.begin() + N);
-    return keys;
-}
 
 /// Runs the steps of one check. A step is a callable evaluated in a number
 /// type V, plain double or fp::Value, given as the type of its argument:

@@ -86,7 +86,7 @@ void LBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &line,
 {
     result.F1 = solution.Fy;
     result.F2 = -solution.Fx;
-    result.MO = step("M", solution.MomentAt({0, 0}));
+    result.MO = step(BeamKey("M"), solution.MomentAt({0, 0}));
     // A sharp corner is the bend: its moment is the corner's.
     if (line.route.Pieces()[1].radius == 0)
         result.Mbend = result.MO;

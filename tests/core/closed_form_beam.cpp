@@ -16,6 +16,11 @@ constexpr double kPascalsPerMegapascal = 1e6;
 
 using Steps = DoubleSteps;
 
+// The quantities the closed forms go through.
+constexpr std::string_view kStepKeys[] = {"I", "sigma", "sigma_a", "reserve", "Ls",  "yc", "Ix", "dL", "F",
+                                          "M", "xc",    "Iy",      "Ixy",     "det", "d1", "d2", "F1", "F2"};
+using Key = StepKeyOf<kStepKeys>;
+
 // The second moment of area of the pipe section, formed so that a thin wall
 // loses nothing: r_o⁴ − r_i⁴ = s·(2·r_o − s)·(r_o² + r_i²).
 double SectionMoment(double D, double s)
@@ -87,12 +92,12 @@ Candidate Governing(std::initializer_list<Candidate> candidates)
 // Stress, reserve and verdict from the governing moment.
 void Finish(const BeamCase &in, double I, Candidate governing, BeamResult &r, Steps &step)
 {
-    const double perI = step.reciprocal("I", I);
+    const double perI = step.reciprocal(Key("I"), I);
     r.M = governing.M;
-    r.sigma = step("sigma",
+    r.sigma = step(Key("sigma"),
                    std::fabs(governing.M) * governing.factor * (in.D / 2.0) * std::fabs(perI) / kPascalsPerMegapascal);
-    const double perAllowable = step.reciprocal("sigma_a", in.allowable);
-    r.reserve = step("reserve", 100.0 - 100.0 * r.sigma * perAllowable);
+    const double perAllowable = step.reciprocal(Key("sigma_a"), in.allowable);
+    r.reserve = step(Key("reserve"), 100.0 - 100.0 * r.sigma * perAllowable);
     r.fails = r.sigma > in.allowable;
     r.allowable = in.allowable;
 }
@@ -112,42 +117,42 @@ BeamOutcome ULoop(const BeamCase &in)
     const double R = in.R, L1 = in.L1, L2 = in.L2, L3 = in.L3, k = in.k;
     const double h = 2.0 * R + L2; // the top's distance from the axis
 
-    const double I = step("I", SectionMoment(in.D, in.s));
+    const double I = step(Key("I"), SectionMoment(in.D, in.s));
 
     // Elastic length: two runs, two legs, the top, four quarter bends weighing k.
-    const double Ls = step("Ls", 2.0 * L1 + 2.0 * L2 + L3 + 2.0 * kPi * R * k);
+    const double Ls = step(Key("Ls"), 2.0 * L1 + 2.0 * L2 + L3 + 2.0 * kPi * R * k);
 
     // Elastic centre: the first moment of the line about the axis over L_s. The
     // loop is symmetric, so the centre lies on its axis of symmetry.
     const double lowerBends = 2.0 * k * R * R * (kHalfPi - 1.0);
     const double legs = 2.0 * L2 * (R + L2 / 2.0);
     const double upperBends = 2.0 * k * R * ((R + L2) * kHalfPi + R);
-    const double perLs = step.reciprocal("Ls", Ls);
-    const double yc = step("yc", (lowerBends + legs + upperBends + L3 * h) * perLs);
+    const double perLs = step.reciprocal(Key("Ls"), Ls);
+    const double yc = step(Key("yc"), (lowerBends + legs + upperBends + L3 * h) * perLs);
 
     // Second moment of the line about the centre, each piece about its own
     // centroid plus its distance squared (the parallel-axis theorem, piece by piece).
     const double legMid = R + L2 / 2.0 - yc;
-    const double Ix =
-        step("Ix", 2.0 * L1 * yc * yc + 2.0 * (L2 * legMid * legMid + L2 * L2 * L2 / 12.0) + L3 * (h - yc) * (h - yc) +
-                       2.0 * k * R * QuarterSquare(R - yc, R) + 2.0 * k * R * QuarterSquare(-(R + L2 - yc), R));
+    const double Ix = step(Key("Ix"), 2.0 * L1 * yc * yc + 2.0 * (L2 * legMid * legMid + L2 * L2 * L2 / 12.0) +
+                                          L3 * (h - yc) * (h - yc) + 2.0 * k * R * QuarterSquare(R - yc, R) +
+                                          2.0 * k * R * QuarterSquare(-(R + L2 - yc), R));
 
     // The elongation the loop takes up, and the force that closes it.
-    const double dL = step("dL", in.alpha * (in.tw - in.tm) * in.Lf);
-    const double perIx = step.reciprocal("Ix", Ix);
-    const double F = step("F", in.E * I * dL * perIx);
+    const double dL = step(Key("dL"), in.alpha * (in.tw - in.tm) * in.Lf);
+    const double perIx = step.reciprocal(Key("Ix"), Ix);
+    const double F = step(Key("F"), in.E * I * dL * perIx);
 
     // M(P) = F·(y_c − y): extremes of each piece at its ends, in the bends also
     // where the arc's distance from the centre is extreme.
     BeamResult r;
     r.shape = Shape::ULoop;
     r.F = F;
-    r.M1 = step("M", F * yc);
-    r.M2 = step("M", F * (yc - h));
-    const double legLow = step("M", F * (yc - R)), legHigh = step("M", F * (yc - R - L2));
+    r.M1 = step(Key("M"), F * yc);
+    r.M2 = step(Key("M"), F * (yc - h));
+    const double legLow = step(Key("M"), F * (yc - R)), legHigh = step(Key("M"), F * (yc - R - L2));
     // Lower bend y = R − R·cos θ, upper bend y = R + L2 + R·sin θ, θ in [0, π/2].
-    const double lower = step("M", LargestOnQuarter(F * (yc - R), F * R, 0.0));
-    const double upper = step("M", LargestOnQuarter(F * (yc - R - L2), 0.0, -F * R));
+    const double lower = step(Key("M"), LargestOnQuarter(F * (yc - R), F * R, 0.0));
+    const double upper = step(Key("M"), LargestOnQuarter(F * (yc - R - L2), 0.0, -F * R));
     r.Mbend = std::fabs(upper) > std::fabs(lower) ? upper : lower;
     if (step.failed())
         return step.fault();
@@ -169,15 +174,15 @@ BeamOutcome LBend(const BeamCase &in)
         step.input(input.key, input.value);
     const double R = in.R, L1 = in.L1, L2 = in.L2, k = in.k;
 
-    const double I = step("I", SectionMoment(in.D, in.s));
+    const double I = step(Key("I"), SectionMoment(in.D, in.s));
 
     // Elastic length and centre. The bend's first moment about either leg's
     // axis is k·R²·(π/2 − 1).
-    const double Ls = step("Ls", L1 + L2 + kHalfPi * R * k);
+    const double Ls = step(Key("Ls"), L1 + L2 + kHalfPi * R * k);
     const double bendFirst = k * R * R * (kHalfPi - 1.0);
-    const double perLs = step.reciprocal("Ls", Ls);
-    const double xc = step("xc", (L2 * (R + L2 / 2.0) + bendFirst) * perLs);
-    const double yc = step("yc", (L1 * (R + L1 / 2.0) + bendFirst) * perLs);
+    const double perLs = step.reciprocal(Key("Ls"), Ls);
+    const double xc = step(Key("xc"), (L2 * (R + L2 / 2.0) + bendFirst) * perLs);
+    const double yc = step(Key("yc"), (L1 * (R + L1 / 2.0) + bendFirst) * perLs);
 
     // Second moments and the product of the line about the centre, each piece
     // about its own centroid plus the parallel-axis term. Leg 1 lies at x = 0,
@@ -185,32 +190,34 @@ BeamOutcome LBend(const BeamCase &in)
     const double mid1 = R + L1 / 2.0 - yc; // leg 1's middle, from the centre
     const double mid2 = R + L2 / 2.0 - xc; // leg 2's middle
     const double a = R - yc, b = R - xc;   // the bend's centre of curvature
-    const double Ix = step("Ix", L1 * mid1 * mid1 + L1 * L1 * L1 / 12.0 + L2 * yc * yc + k * R * QuarterSquare(a, R));
-    const double Iy = step("Iy", L2 * mid2 * mid2 + L2 * L2 * L2 / 12.0 + L1 * xc * xc + k * R * QuarterSquare(b, R));
-    const double Ixy = step("Ixy", -xc * L1 * mid1 - yc * L2 * mid2 + k * R * QuarterProduct(a, b, R));
-    const double det = step("det", Ix * Iy - Ixy * Ixy);
+    const double Ix =
+        step(Key("Ix"), L1 * mid1 * mid1 + L1 * L1 * L1 / 12.0 + L2 * yc * yc + k * R * QuarterSquare(a, R));
+    const double Iy =
+        step(Key("Iy"), L2 * mid2 * mid2 + L2 * L2 * L2 / 12.0 + L1 * xc * xc + k * R * QuarterSquare(b, R));
+    const double Ixy = step(Key("Ixy"), -xc * L1 * mid1 - yc * L2 * mid2 + k * R * QuarterProduct(a, b, R));
+    const double det = step(Key("det"), Ix * Iy - Ixy * Ixy);
 
     // Compatibility at B: the forces undo the free expansion of B relative to A,
     // (Δ2, −Δ1); the cross terms come in with a minus sign.
-    const double d1 = step("d1", (R + L1) * in.alpha * (in.tw - in.tm));
-    const double d2 = step("d2", (R + L2) * in.alpha * (in.tw - in.tm));
-    const double perDet = step.reciprocal("det", det);
+    const double d1 = step(Key("d1"), (R + L1) * in.alpha * (in.tw - in.tm));
+    const double d2 = step(Key("d2"), (R + L2) * in.alpha * (in.tw - in.tm));
+    const double perDet = step.reciprocal(Key("det"), det);
     const double EI = in.E * I;
-    const double F1 = step("F1", (Ix * d1 - Ixy * d2) * EI * perDet);
-    const double F2 = step("F2", (Iy * d2 - Ixy * d1) * EI * perDet);
+    const double F1 = step(Key("F1"), (Ix * d1 - Ixy * d2) * EI * perDet);
+    const double F2 = step(Key("F2"), (Iy * d2 - Ixy * d1) * EI * perDet);
 
     // M(P) = (x_c − x)·F1 + (y_c − y)·F2.
     BeamResult r;
     r.shape = Shape::LBend;
     r.F1 = F1;
     r.F2 = F2;
-    r.M1 = step("M", xc * F1 + (yc - R - L1) * F2);
-    r.M2 = step("M", (xc - R - L2) * F1 + yc * F2);
-    r.MO = step("M", xc * F1 + yc * F2);
+    r.M1 = step(Key("M"), xc * F1 + (yc - R - L1) * F2);
+    r.M2 = step(Key("M"), (xc - R - L2) * F1 + yc * F2);
+    r.MO = step(Key("M"), xc * F1 + yc * F2);
     // The legs' ends at the bend, and the bend: M = c + R·F1·cos φ + R·F2·sin φ.
-    const double end1 = step("M", xc * F1 + (yc - R) * F2);
-    const double end2 = step("M", (xc - R) * F1 + yc * F2);
-    r.Mbend = step("M", R != 0.0 ? LargestOnQuarter((xc - R) * F1 + (yc - R) * F2, R * F1, R * F2) : r.MO);
+    const double end1 = step(Key("M"), xc * F1 + (yc - R) * F2);
+    const double end2 = step(Key("M"), (xc - R) * F1 + yc * F2);
+    r.Mbend = step(Key("M"), R != 0.0 ? LargestOnQuarter((xc - R) * F1 + (yc - R) * F2, R * F1, R * F2) : r.MO);
     if (step.failed())
         return step.fault();
     const Candidate governing = Governing({{1.0, r.M1}, {1.0, end1}, {1.0, end2}, {1.0, r.M2}, {in.i, r.Mbend}});
