@@ -87,7 +87,8 @@ void LBendModule::TakeLoads(const RouteSolution &solution, const BeamLine &line,
     result.F1 = solution.Fy;
     result.F2 = -solution.Fx;
     result.MO = step(BeamKey("M"), solution.MomentAt({0, 0}));
-    // A sharp corner is the bend: its moment is the corner's.
+    // A sharp corner is the bend: its moment is the corner's. The bend is
+    // the route's second piece, between the legs.
     if (line.route.Pieces()[1].radius == 0)
         result.Mbend = result.MO;
 }
