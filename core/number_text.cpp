@@ -78,6 +78,14 @@ std::string DecimalText(double v, int places)
     return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
 }
 
+std::string PlainDecimalText(double v)
+{
+    // Room for the 309 whole digits of the largest double.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
+}
+
 std::string DecimalDigits(double v, int digits)
 {
     char buf[64];

@@ -29,6 +29,11 @@ std::string DecimalText(double v, int places);
 /// == "133.2008".
 std::string DecimalDigits(double v, int digits);
 
+/// The shortest text without an exponent that reads back as exactly v, as a
+/// box takes it: PlainDecimalText(0.00015) == "0.00015", PlainDecimalText(2e5)
+/// == "200000". "nan", "inf" or "-inf" where v is not finite.
+std::string PlainDecimalText(double v);
+
 /// The shortest text that reads back as exactly v, in the precision given
 /// ("0.00012", "1150", "1e-30"): what JSON, the traces' machine values and
 /// round SVG coordinates write. "nan", "inf" or "-inf" where v is not finite.

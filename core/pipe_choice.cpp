@@ -3,22 +3,14 @@
 
 #include "core/get_number.h"
 #include "core/material_preset.h"
+#include "core/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 
 namespace dilatany {
 namespace {
-
-// The shortest plain decimal that reads back as the double: "0.00015".
-std::string PlainDecimal(double value)
-{
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, res.ptr);
-}
 
 int BoxOf(Shape shape, Quantity quantity)
 {
@@ -59,9 +51,9 @@ std::map<int, std::string> FilledTexts(const catalogue::Catalogue &known, const 
     }
     if (const catalogue::Material *material = known.FindMaterial(choice.material)) {
         if (material->alpha)
-            put(Quantity::alpha, PlainDecimal(*material->alpha));
+            put(Quantity::alpha, PlainDecimalText(*material->alpha));
         if (const auto modulus = FilledModulus(*material, tw))
-            put(Quantity::E, PlainDecimal(modulus->modulus));
+            put(Quantity::E, PlainDecimalText(modulus->modulus));
         if (const auto strength = InformativeStrength(material->key); strength && choice.strength)
             put(Quantity::f, std::string(*strength));
     }
@@ -102,11 +94,16 @@ ChosenRows KeptRows(const catalogue::Catalogue &known, const PipeChoice &choice,
     return rows;
 }
 
-ChosenRows KeptRows(const catalogue::Catalogue &known, const PipeChoice &choice, const InputTexts &texts)
+double FillingTemperature(const InputTexts &texts)
 {
     const int tw = BoxOf(texts.shape, Quantity::tw);
     const std::optional<float> water = tw >= 0 ? ParseNumber(texts[tw]) : std::nullopt;
-    const double filledAt = water ? double(*water) : -std::numeric_limits<double>::infinity();
+    return water ? double(*water) : -std::numeric_limits<double>::infinity();
+}
+
+ChosenRows KeptRows(const catalogue::Catalogue &known, const PipeChoice &choice, const InputTexts &texts)
+{
+    const double filledAt = FillingTemperature(texts);
     return KeptRows(known, choice, FilledTexts(known, choice, texts.shape, filledAt), filledAt, texts);
 }
 

@@ -63,10 +63,14 @@ std::map<int, std::string> FilledTexts(const catalogue::Catalogue &known, const 
 ChosenRows KeptRows(const catalogue::Catalogue &known, const PipeChoice &choice,
                     const std::map<int, std::string> &filled, double filledAt, const InputTexts &texts);
 
+/// The water temperature (°C) at which a choice fills E into the boxes
+/// `texts`: their t_w, or, where that is no number yet, below every
+/// temperature (E at the catalogue's first).
+double FillingTemperature(const InputTexts &texts);
+
 /// The rows of a choice kept with its box texts (a project's compensator),
 /// read as a calculation window opened on those texts reads them: filled at
-/// the water temperature of the texts (where that is no number, E at the
-/// catalogue's first temperature).
+/// their FillingTemperature().
 ChosenRows KeptRows(const catalogue::Catalogue &known, const PipeChoice &choice, const InputTexts &texts);
 
 } // namespace dilatany

@@ -102,5 +102,20 @@ TEST(ShortestText, reads_back_as_the_same_value_in_its_precision)
     }
 }
 
+TEST(PlainDecimalText, writes_no_exponent_and_reads_back)
+{
+    // The boxes' text for α and E from the catalogue: where the shortest
+    // text would take an exponent, the plain decimal is written out.
+    EXPECT_EQ(ShortestText(0.000012), "1.2e-05");
+    EXPECT_EQ(PlainDecimalText(0.000012), "0.000012");
+    EXPECT_EQ(PlainDecimalText(2e5), "200000");
+    EXPECT_EQ(PlainDecimalText(-0.5), "-0.5");
+    EXPECT_EQ(PlainDecimalText(std::numeric_limits<double>::infinity()), "inf");
+    // The largest doubles have all their whole digits.
+    const std::string huge = PlainDecimalText(1e300);
+    EXPECT_EQ(huge.size(), 301u);
+    EXPECT_EQ(std::stod(huge), 1e300);
+}
+
 } // namespace
 } // namespace dilatany

@@ -147,9 +147,6 @@ private:
     void setBeamStatus(const QString &text, bool warns);
     /// The status line's sentence followed by the one naming the pipe and material.
     QString withChoice(const std::string &text) const;
-    /// The water temperature E is read at: the box t_w, or below any
-    /// catalogue temperature where it holds no number.
-    double waterTemperature() const;
     void setResultsStale(bool stale);
     void markStale();
     bool anyResultShown() const;

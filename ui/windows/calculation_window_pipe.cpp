@@ -4,14 +4,9 @@
 // sentence on the status line that names it.
 #include "ui/windows/calculation_window.h"
 
-#include "core/get_number.h"
 #include "ui/design/check_source.h"
 #include "ui/window_registry.h"
 #include "views/catalogue_text.h"
-
-#include <QLineEdit>
-
-#include <limits>
 
 namespace dilatany::ui {
 
@@ -28,15 +23,6 @@ ChosenRows CalculationWindow::chosenRows() const
     if (!m_everChosen)
         return {};
     return KeptRows(m_windows.catalogue(), m_choice, m_filled, m_filledAt, inputTexts());
-}
-
-double CalculationWindow::waterTemperature() const
-{
-    // A box that is not a number yet reads E at the catalogue's first temperature.
-    const InputField *tw = FindFieldByKey(m_layout.shape, QuantityKey(Quantity::tw));
-    const std::optional<float> water =
-        tw ? ParseNumber(m_controls.boxes.at(tw->index)->text().toStdString()) : std::nullopt;
-    return water ? double(*water) : -std::numeric_limits<double>::infinity();
 }
 
 PipeChoice CalculationWindow::keptPipeChoice() const
@@ -57,10 +43,10 @@ PipeChoice CalculationWindow::keptPipeChoice() const
 
 void CalculationWindow::restorePipeChoice(const PipeChoice &choice)
 {
-    m_filledAt = waterTemperature();
+    m_filledAt = FillingTemperature(inputTexts());
     m_filled = FilledTexts(m_windows.catalogue(), choice, m_layout.shape, m_filledAt);
     m_choice = choice;
-    m_everChosen = !choice.system.empty() || !choice.material.empty();
+    m_everChosen = !choice.empty();
     if (!anyResultShown())
         setBeamStatus(withChoice({}), false);
     Q_EMIT source().pipeChosen();
@@ -77,7 +63,7 @@ void CalculationWindow::openPipeDialog()
         return;
     if (!chosen->material.empty() && !chosen->maker.empty())
         RememberMaker(chosen->material, chosen->maker);
-    m_filledAt = waterTemperature();
+    m_filledAt = FillingTemperature(inputTexts());
     const std::map<int, std::string> texts = FilledTexts(m_windows.catalogue(), *chosen, m_layout.shape, m_filledAt);
     m_choice = *chosen;
     m_everChosen = true;
