@@ -45,6 +45,15 @@ void Pick(QComboBox *box, const QString &key)
     box->setCurrentIndex(at);
 }
 
+// What a list offers, as it reads.
+QStringList ItemTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int n = 0; n < box->count(); ++n)
+        texts << box->itemText(n);
+    return texts;
+}
+
 // The answer of a user who picks a system, one of its sizes and, where given, a maker.
 std::function<void(PipeDialog &)> Choose(QString system, QString size, QString maker = {}, bool strength = false)
 {
@@ -360,9 +369,7 @@ private Q_SLOTS:
         m_fixture.dialogs.expectMessage();
         m_fixture.dialogs.answerPipe([&](PipeDialog &dialog) {
             Pick(Find<QComboBox>(&dialog, "system"), "ppr-s32");
-            auto *size = Find<QComboBox>(&dialog, "rozmer");
-            for (int n = 0; n < size->count(); ++n)
-                offered << size->itemText(n);
+            offered = ItemTexts(Find<QComboBox>(&dialog, "rozmer"));
         });
         OpenPipeDialog(window);
         const DialogCall message = m_fixture.dialogs.calls().at(0);
@@ -421,12 +428,10 @@ private Q_SLOTS:
             clearable = Find<QPushButton>(&dialog, "nepouzivatKatalog")->isEnabled();
             Find<QPushButton>(&dialog, "vybratKatalog")->click();
             after = shown->text();
-            auto *size = Find<QComboBox>(&dialog, "rozmer");
-            for (int n = 0; n < size->count(); ++n)
-                offered << size->itemText(n);
+            offered = ItemTexts(Find<QComboBox>(&dialog, "rozmer"));
             // The system chosen before the catalogue was read again stays chosen.
             QCOMPARE(Find<QComboBox>(&dialog, "system")->currentData().toString(), QString("ppr-s5"));
-            Pick(size, "250x22.7");
+            Pick(Find<QComboBox>(&dialog, "rozmer"), "250x22.7");
         });
         m_fixture.dialogs.answerOpenFile(std::nullopt);
         m_fixture.dialogs.answerOpenFile(office);
@@ -474,9 +479,7 @@ private Q_SLOTS:
         m_fixture.dialogs.answerPipe([&](PipeDialog &dialog) {
             Find<QPushButton>(&dialog, "vybratKatalog")->click();
             Pick(Find<QComboBox>(&dialog, "system"), "ppr-s5");
-            auto *size = Find<QComboBox>(&dialog, "rozmer");
-            for (int n = 0; n < size->count(); ++n)
-                offered << size->itemText(n);
+            offered = ItemTexts(Find<QComboBox>(&dialog, "rozmer"));
         });
         m_fixture.dialogs.answerOpenFile(office);
         m_fixture.dialogs.expectMessage();
